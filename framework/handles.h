@@ -15,7 +15,12 @@ public:
     Owner() = default;
     explicit Owner(Handle handle) : m_handle(static_cast<void*>(handle) == INVALID_HANDLE_VALUE ? nullptr : handle) {}
     Owner(Owner&& other) noexcept : m_handle(other.Release()) {}
-    ~Owner() { Reset(); }
+
+    ~Owner()
+    {
+        if (m_handle)
+            Close(m_handle);
+    }
 
     Owner& operator=(Owner&& other) noexcept
     {
@@ -29,13 +34,7 @@ public:
     /// Gives the handle up without closing it.
     Handle Release() { return std::exchange(m_handle, nullptr); }
 
-    void Reset(Handle handle = nullptr)
-    {
-        Owner next(handle);
-        if (m_handle)
-            Close(m_handle);
-        m_handle = next.Release();
-    }
+    void Reset(Handle handle = nullptr) { *this = Owner(handle); }
 
     /// For calls that answer through an out parameter.
     Handle* Put()

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr DWORD kTestTimeLimit = 180'000;
+constexpr DWORD kTestTimeLimit = 120'000;
 
 class Watchdog : public testing::EmptyTestEventListener
 {
@@ -25,9 +25,11 @@ private:
     static DWORD WINAPI Watch(void* parameter)
     {
         auto& self = *static_cast<Watchdog*>(parameter);
-        while (WaitForSingleObject(self.m_progress.Get(), kTestTimeLimit) == WAIT_OBJECT_0)
-        {
-        }
+        DWORD result = WAIT_OBJECT_0;
+        while (result == WAIT_OBJECT_0)
+            result = WaitForSingleObject(self.m_progress.Get(), kTestTimeLimit);
+        if (result != WAIT_TIMEOUT)
+            return 0;
         if (const testing::TestInfo* test = self.m_test)
             std::printf("[ TIMED OUT ] %s.%s\n", test->test_suite_name(), test->name());
         std::fflush(stdout);
@@ -38,6 +40,14 @@ private:
     UniqueHandle m_progress{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle m_thread;
 };
+
+LONG WINAPI OnCrash(EXCEPTION_POINTERS* crash)
+{
+    std::printf("[  CRASHED ] exception %lx at %p\n", crash->ExceptionRecord->ExceptionCode,
+                crash->ExceptionRecord->ExceptionAddress);
+    std::fflush(stdout);
+    return TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+}
 
 /// A filter that leaves out, on top of what the given one does, the tests of all other files.
 std::string RestrictToSource(std::string filter, std::string_view source)
@@ -60,7 +70,7 @@ std::string RestrictToSource(std::string filter, std::string_view source)
 
 int main(int argc, char** argv)
 {
-    SetErrorMode(SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS);
+    SetUnhandledExceptionFilter(OnCrash);
     testing::InitGoogleMock(&argc, argv);
 
     const bool filtered = GTEST_FLAG_GET(filter) != "*";
