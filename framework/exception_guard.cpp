@@ -3,8 +3,6 @@
 
 #include "framework/handles.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 
 namespace
@@ -17,7 +15,6 @@ struct Frame
     void* previous;
     EXCEPTION_DISPOSITION(__cdecl* handler)(EXCEPTION_RECORD*, Frame*, CONTEXT*, void*);
     Catching catching;
-    volatile DWORD caught;
     void* resume[5];
 };
 
@@ -50,7 +47,6 @@ EXCEPTION_DISPOSITION __cdecl OnException(EXCEPTION_RECORD* record, Frame* frame
 {
     if ((record->ExceptionFlags & kUnwindingFlags) || !IsCaught(record->ExceptionCode, frame->catching))
         return ExceptionContinueSearch;
-    frame->caught = record->ExceptionCode;
     UnwindTo(frame, record);
     __builtin_longjmp(frame->resume, 1);
 }
@@ -58,7 +54,7 @@ EXCEPTION_DISPOSITION __cdecl OnException(EXCEPTION_RECORD* record, Frame* frame
 
 bool RunGuarded(const std::function<void()>& call, Catching catching)
 {
-    Frame frame{ExceptionList(), OnException, catching, 0, {}};
+    Frame frame{ExceptionList(), OnException, catching, {}};
     const ScopeExit unlink([&frame] { ExceptionList() = frame.previous; });
     if (__builtin_setjmp(frame.resume) == 0)
     {
@@ -66,8 +62,6 @@ bool RunGuarded(const std::function<void()>& call, Catching catching)
         call();
         return true;
     }
-    if (frame.caught == EXCEPTION_STACK_OVERFLOW)
-        _resetstkoflw();
     return false;
 }
 
