@@ -1,0 +1,131 @@
+#include "foundation/xml_document.h"
+
+#include "foundation/file.h"
+#include "foundation/wide_text.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace
+{
+UniqueBstr ToBstr(std::string_view text)
+{
+    return UniqueBstr(SysAllocString(AnsiToWide(text).c_str()));
+}
+
+/// The variant only borrows the text.
+VARIANT AsVariant(const UniqueBstr& text)
+{
+    VARIANT variant{};
+    variant.vt = VT_BSTR;
+    variant.bstrVal = text.Get();
+    return variant;
+}
+
+bool IsElementName(std::string_view name)
+{
+    const std::wstring wide = AnsiToWide(name);
+    const auto isLetter = [](wchar_t c) { return std::iswalpha(c) || c == L'_'; };
+    const auto mayFollow = [&](wchar_t c) { return isLetter(c) || std::iswdigit(c) || c == L'-' || c == L'.'; };
+    return !wide.empty() && isLetter(wide.front()) && std::ranges::all_of(wide, mayFollow);
+}
+} // namespace
+
+bool KL_MSXMLInterface::Load(const std::string& path)
+{
+    Close();
+    if (!KL_File::GetStatus(path) || !Init())
+        return false;
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    m_document->load(AsVariant(ToBstr(path)), &parsed);
+    return TakeRoot();
+}
+
+bool KL_MSXMLInterface::Create(std::string_view rootName)
+{
+    Close();
+    if (!IsElementName(rootName) || !Init())
+        return false;
+    const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><)" + std::string(rootName) + "/>";
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    m_document->loadXML(ToBstr(text).Get(), &parsed);
+    return TakeRoot();
+}
+
+bool KL_MSXMLInterface::Save(const std::string& path) const
+{
+    return IsLoaded() && m_document->save(AsVariant(ToBstr(path))) == S_OK;
+}
+
+void KL_MSXMLInterface::Close()
+{
+    m_root.Reset();
+    m_document.Reset();
+    m_apartment.reset();
+}
+
+bool KL_MSXMLInterface::AddElement(XmlPath path)
+{
+    const std::span names(path);
+    if (names.empty() || !IsElementName(names.back()))
+        return false;
+    const ComPtr<IXMLDOMNode> parent = Find(names.first(names.size() - 1));
+    ComPtr<IXMLDOMElement> element;
+    ComPtr<IXMLDOMNode> appended;
+    return parent && m_document->createElement(ToBstr(names.back()).Get(), element.Put()) == S_OK &&
+           parent->appendChild(element.Get(), appended.Put()) == S_OK;
+}
+
+bool KL_MSXMLInterface::RemoveElement(XmlPath path)
+{
+    const ComPtr<IXMLDOMNode> element = Find(path);
+    ComPtr<IXMLDOMNode> parent;
+    ComPtr<IXMLDOMNode> removed;
+    return !std::empty(path) && element && element->get_parentNode(parent.Put()) == S_OK &&
+           parent->removeChild(element.Get(), removed.Put()) == S_OK;
+}
+
+std::string KL_MSXMLInterface::GetText(XmlPath path) const
+{
+    const ComPtr<IXMLDOMNode> element = Find(path);
+    UniqueBstr text;
+    if (!element || element->get_text(text.Put()) != S_OK)
+        return {};
+    return WideToAnsi({text.Get(), SysStringLen(text.Get())});
+}
+
+bool KL_MSXMLInterface::Init()
+{
+    m_apartment.emplace();
+    CLSID classId;
+    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) ||
+        !m_document.Create(classId, __uuidof(IXMLDOMDocument)))
+        return false;
+    m_document->put_async(VARIANT_FALSE);
+    m_document->put_preserveWhiteSpace(VARIANT_TRUE);
+    m_document->put_resolveExternals(VARIANT_FALSE);
+    m_document->put_validateOnParse(VARIANT_FALSE);
+    return true;
+}
+
+bool KL_MSXMLInterface::TakeRoot()
+{
+    ComPtr<IXMLDOMParseError> error;
+    LONG code = 0;
+    if (m_document->get_parseError(error.Put()) == S_OK && SUCCEEDED(error->get_errorCode(&code)) && code == 0)
+        m_document->get_documentElement(m_root.Put());
+    return IsLoaded();
+}
+
+ComPtr<IXMLDOMNode> KL_MSXMLInterface::Find(std::span<const std::string_view> path) const
+{
+    auto node = m_root.Query<IXMLDOMNode>(__uuidof(IXMLDOMNode));
+    for (const std::string_view name : path)
+    {
+        ComPtr<IXMLDOMNode> child;
+        if (!node || !IsElementName(name) || node->selectSingleNode(ToBstr(name).Get(), child.Put()) != S_OK)
+            return {};
+        node = std::move(child);
+    }
+    return node;
+}
