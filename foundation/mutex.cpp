@@ -67,6 +67,20 @@ bool KL_Mutex::Unlock()
     return released;
 }
 
+int KL_Mutex::Unlock_All()
+{
+    const int holds = Holds();
+    for (int i = 0; i < holds; ++i)
+        Unlock();
+    return holds;
+}
+
+void KL_Mutex::Relock(int holds)
+{
+    for (int i = 0; i < holds; ++i)
+        Lock();
+}
+
 void KL_Mutex::Close()
 {
     m_count = 0;

@@ -20,6 +20,10 @@ public:
     bool Unlock();
     void Close();
 
+    /// Gives up all of the calling thread's holds and tells how many they were, for Relock to take again.
+    int Unlock_All();
+    void Relock(int holds);
+
     /// How many times the calling thread holds the lock.
     int Holds() const { return m_owner == GetCurrentThreadId() ? m_count.load() : 0; }
     const std::string& Name() const { return m_name; }
