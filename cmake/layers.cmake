@@ -21,3 +21,15 @@ function(kl_add_layer folder)
     kl_publish_headers(${folder} ${folder})
     target_link_libraries(${folder} PUBLIC ${ARGN})
 endfunction()
+
+# kl_add_import_library(TARGET DEF) lets a module import the stdcall entries that DEF lists from a library that is not
+# built here.
+function(kl_add_import_library target def)
+    set(archive ${PROJECT_BINARY_DIR}/lib${target}.a)
+    add_custom_command(OUTPUT ${archive} DEPENDS ${def}
+        COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${PROJECT_SOURCE_DIR}/${def} --output-lib ${archive})
+    add_custom_target(${target}_archive DEPENDS ${archive})
+    add_library(${target} INTERFACE)
+    add_dependencies(${target} ${target}_archive)
+    target_link_libraries(${target} INTERFACE ${archive})
+endfunction()
