@@ -17,8 +17,8 @@ using LanguageList = std::vector<KL_LanguageEntry>;
 
 LanguageList::const_iterator FindBySystemIds(const LanguageList& list, int primaryId, int subId)
 {
-    return std::ranges::find_if(list, [=](const KL_LanguageEntry& entry)
-                                { return entry.primaryId == primaryId && entry.subId == subId; });
+    return std::ranges::find_if(
+        list, [=](const KL_LanguageEntry& entry) { return entry.primaryId == primaryId && entry.subId == subId; });
 }
 
 /// The further languages that the file lists, up to the first without a name. Of two for one system, the first counts.
@@ -27,8 +27,7 @@ LanguageList LoadLanguageList(const KL_MSXMLInterface& file)
     LanguageList list;
     for (int number = 1;; ++number)
     {
-        const auto read = [&](const char* field, const std::string& fallback = {})
-        {
+        const auto read = [&](const char* field, const std::string& fallback = {}) {
             const std::string text = file.GetText({"IDS_NEW_LANGUAGE", Format("LAN_%s_%d", field, number)});
             return text.empty() ? fallback : text;
         };
@@ -112,8 +111,7 @@ void KL_Language::CreateLanguageFont(int height, HDC dc)
     font.lfHeight = dc && height > 0 ? -MulDiv(height, GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch) : height;
     font.lfWeight = m_selected.weight;
     font.lfPitchAndFamily = FF_MODERN | VARIABLE_PITCH;
-    const auto create = [&](BYTE charset, std::string_view face)
-    {
+    const auto create = [&](BYTE charset, std::string_view face) {
         font.lfCharSet = charset;
         CopyCut(font.lfFaceName, face);
         m_font.Reset(CreateFontIndirectA(&font));

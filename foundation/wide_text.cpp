@@ -4,8 +4,9 @@
 
 std::string WideToAnsi(std::wstring_view text)
 {
-    const auto convert = [text](char* out, int size)
-    { return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out, size, nullptr, nullptr); };
+    const auto convert = [text](char* out, int size) {
+        return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out, size, nullptr, nullptr);
+    };
     std::string ansi(convert(nullptr, 0), '\0');
     convert(ansi.data(), static_cast<int>(ansi.size()));
     return ansi;
