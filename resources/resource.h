@@ -49,7 +49,7 @@
 #define IDB_CLEAR_ALL 2006
 #define IDB_CLEAR_ALL_FOCUSED 2007
 #define IDB_CLEAR_ALL_DISABLED 2008
-#define IDB_CHECK_STATES 2009 // 16 pixels each, on pure red: blank, unticked, ticked
+#define IDB_CHECK_STATES 2009 // 16 pixels each, on pure red: unticked (state image 1), ticked (2)
 #define IDB_ADVANCED_PRESSED 2010
 #define IDB_ADVANCED 2011 // also the focused look
 #define IDB_ADVANCED_DISABLED 2012
