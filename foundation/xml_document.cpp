@@ -99,7 +99,7 @@ bool KL_MSXMLInterface::Init()
     m_apartment.emplace();
     CLSID classId;
     if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) ||
-        !m_document.Create(classId, __uuidof(IXMLDOMDocument)))
+        !m_document.Create(classId, IID_IXMLDOMDocument))
         return false;
     m_document->put_async(VARIANT_FALSE);
     m_document->put_preserveWhiteSpace(VARIANT_TRUE);
@@ -119,7 +119,7 @@ bool KL_MSXMLInterface::TakeRoot()
 
 ComPtr<IXMLDOMNode> KL_MSXMLInterface::Find(std::span<const std::string_view> path) const
 {
-    auto node = m_root.Query<IXMLDOMNode>(__uuidof(IXMLDOMNode));
+    auto node = m_root.Query<IXMLDOMNode>(IID_IXMLDOMNode);
     for (const std::string_view name : path)
     {
         ComPtr<IXMLDOMNode> child;
