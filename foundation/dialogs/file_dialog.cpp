@@ -61,8 +61,7 @@ bool KL_FileDlg::OnNotify(HWND hook, const OFNOTIFYA& notice)
     case CDN_SELCHANGE:
         OnFileNameChange();
         return true;
-    case CDN_FILEOK:
-    {
+    case CDN_FILEOK: {
         const bool refused = !OnFileNameOK(notice.lpOFN->lpstrFile);
         SetWindowLongPtrA(hook, DWLP_MSGRESULT, refused);
         return refused;

@@ -60,8 +60,7 @@ int CALLBACK CDirDialog::Callback(HWND picker, UINT message, LPARAM selection, L
 {
     auto* dialog = reinterpret_cast<CDirDialog*>(self);
     dialog->m_shown = true;
-    const auto handle = [=]
-    {
+    const auto handle = [=] {
         if (message == BFFM_INITIALIZED)
             dialog->OnInitialized(picker);
         else if (message == BFFM_SELCHANGED)
