@@ -98,8 +98,7 @@ bool KL_MSXMLInterface::Init()
 {
     m_apartment.emplace();
     CLSID classId;
-    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) ||
-        !m_document.Create(classId, IID_IXMLDOMDocument))
+    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) || !m_document.Create(classId, IID_IXMLDOMDocument))
         return false;
     m_document->put_async(VARIANT_FALSE);
     m_document->put_preserveWhiteSpace(VARIANT_TRUE);

@@ -10,8 +10,7 @@ namespace
 {
 void RunOnAnotherThread(std::function<void()> action)
 {
-    const auto body = [](void* call) WINAPI -> DWORD
-    {
+    const auto body = [](void* call) WINAPI -> DWORD {
         (*static_cast<std::function<void()>*>(call))();
         return 0;
     };

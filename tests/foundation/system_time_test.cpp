@@ -87,7 +87,9 @@ TEST(SystemTime, FillsAPattern)
 
 TEST(MediaSpan, IncludesBothEnds)
 {
-    const auto span = [](const char* from, const char* to) { return MediaSpan{KL_SystemTime(from), KL_SystemTime(to)}; };
+    const auto span = [](const char* from, const char* to) {
+        return MediaSpan{KL_SystemTime(from), KL_SystemTime(to)};
+    };
     const MediaSpan hour = span("100000000", "110000000");
     EXPECT_TRUE(hour.Is_Overlap(span("110000000", "120000000")));
     EXPECT_TRUE(hour.Is_Overlap(span("090000000", "120000000")));

@@ -43,9 +43,8 @@ TEST(Text, AFieldIsNeverOverrun)
 TEST(SizeText, ChoosesTheUnit)
 {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0 Bytes"},         {1023, "1023 Bytes"},      {1536, "1.00 KB"},
-        {1'572'864, "1.50 MB"}, {5LL << 30, "5.00 GB"},    {1LL << 50, "1024.00 TB"},
-        {-2048, "-2.00 KB"},    {-(1 << 21), "-2048.00 KB"},
+        {0, "0 Bytes"},         {1023, "1023 Bytes"},      {1536, "1.00 KB"},   {1'572'864, "1.50 MB"},
+        {5LL << 30, "5.00 GB"}, {1LL << 50, "1024.00 TB"}, {-2048, "-2.00 KB"}, {-(1 << 21), "-2048.00 KB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(FormatSizeTextSigned(bytes), text);

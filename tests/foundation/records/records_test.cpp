@@ -83,10 +83,10 @@ TEST(Interfaces, TheDiscOperationsAreInTheirSlots)
 {
     using B = DiscBurnerObject;
     using Q = DiscQueryObject;
-    EXPECT_EQ((std::vector{SlotOf(&B::OpenDevice), SlotOf(&B::CloseDevice), SlotOf(&B::NotifyBurnDone),
-                           SlotOf(&B::GetCapacity), SlotOf(&B::GetDescription), SlotOf(&B::Burn),
-                           SlotOf(&B::CancelBurn)}),
-              (std::vector<size_t>{1, 2, 3, 4, 5, 8, 9}));
+    EXPECT_EQ(
+        (std::vector{SlotOf(&B::OpenDevice), SlotOf(&B::CloseDevice), SlotOf(&B::NotifyBurnDone),
+                     SlotOf(&B::GetCapacity), SlotOf(&B::GetDescription), SlotOf(&B::Burn), SlotOf(&B::CancelBurn)}),
+        (std::vector<size_t>{1, 2, 3, 4, 5, 8, 9}));
     EXPECT_EQ((std::vector{SlotOf(&Q::OpenDevice), SlotOf(&Q::GetCapacity), SlotOf(&Q::GetDescription),
                            SlotOf(&Q::BurnWithSystem), SlotOf(&Q::HasSystemRecorder), SlotOf(&Q::IsSystemRecorder)}),
               (std::vector<size_t>{1, 3, 4, 5, 6, 7}));

@@ -1,0 +1,204 @@
+#include "foundation/dialogs/language_dialog.h"
+
+#include "foundation/controls/progress_bar.h"
+#include "framework/application.h"
+#include "framework/controls.h"
+#include "framework/drawing.h"
+#include "resources/resource.h"
+#include "simulator/support/files.h"
+#include "simulator/support/import_patch.h"
+#include "simulator/support/wait_until.h"
+
+#include <gtest/gtest.h>
+
+#include <htmlhelp.h>
+
+namespace
+{
+constexpr int kFrench = 3;
+constexpr int kHebrew = 11;
+constexpr Message<> kShown{WM_APP};
+constexpr Message<int> kStep{WM_APP + 1};
+
+/// Runs a check inside its modal loop, and is then cancelled by Escape.
+class ProbeDlg : public KL_ThreadLanguageDlg
+{
+public:
+    explicit ProbeDlg(int language, HWND parent = nullptr, UINT templateId = IDD_ADVANCED_SETTINGS)
+        : KL_ThreadLanguageDlg(templateId, parent, language)
+    {
+        MapMessage(kShown, [this] {
+            m_check();
+            PostMessageA(Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        MapMessage(kStep, [this](int step, LPARAM) {
+            const LockGuard lock(Thread_Lock());
+            steps = step;
+        });
+    }
+
+    int Run(std::function<void()> check)
+    {
+        m_check = std::move(check);
+        return DoModal();
+    }
+
+    using KL_ThreadLanguageDlg::DDX_Option;
+    using KL_ThreadLanguageDlg::StartThread;
+
+    std::atomic<bool> sending = false;
+    int steps = 0;
+
+private:
+    void DoDataExchange() override
+    {
+        DDX_Texts({{kCaption, IDS_BACKUP},
+                   {IDOK, IDS_OK},
+                   {IDCANCEL, IDS_CANCEL},
+                   {IDC_INCLUDE_DATABASES, IDS_ERROR},
+                   {IDC_INFORMATION_GROUP, IDS_INFORMATION}});
+    }
+
+    void OnInitDialog() override { Post(kShown); }
+
+    void Thread_Body() override
+    {
+        for (int step = 1; step == 1 || !Is_Quit_Set(); ++step)
+        {
+            const LockGuard lock(Thread_Lock());
+            sending = true;
+            Send_Message(*this, kStep, step);
+        }
+    }
+
+    std::function<void()> m_check;
+};
+
+class DialogBases : public testing::Test
+{
+protected:
+    DialogBases()
+    {
+        WriteWholeFile(m_folder / kLanguageFileName, R"(<Texts>
+            <IDS_BACKUP><EN>Save</EN><FRA>Sauvegarde</FRA></IDS_BACKUP>
+            <IDS_OK><EN>Go</EN><FRA></FRA></IDS_OK></Texts>)");
+    }
+    ~DialogBases() override { g_ModuleFolder = m_realFolder; }
+
+    TempFolder m_folder;
+    std::string m_realFolder = std::exchange(g_ModuleFolder, m_folder.Path());
+};
+
+TEST_F(DialogBases, TextsComeFromTheLanguageThenEnglishThenTheStringTableThenTheTemplate)
+{
+    ProbeDlg dialog(kFrench);
+    const int result = dialog.Run([&] {
+        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_EQ(dialog.Text(), "Sauvegarde");
+        EXPECT_EQ(dialog.Item(IDOK).Text(), "Go");
+        EXPECT_EQ(dialog.Item(IDC_INCLUDE_DATABASES).Text(), "Error");
+        EXPECT_EQ(dialog.Item(IDCANCEL).Text(), "Cancel");
+        EXPECT_EQ(dialog.Item(IDOK).Font(), dialog.GetLanguage()->GetFont());
+        EXPECT_EQ(dialog.ExStyle() & kMirroredStyles, 0U);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+
+    WriteWholeFile(m_folder / kLanguageFileName, "<Texts><IDS_BACKUP>");
+    dialog.Run([&] {
+        EXPECT_EQ(dialog.Text(), "Backup");
+        EXPECT_EQ(dialog.Item(IDC_INCLUDE_DATABASES).Text(), "Error");
+    });
+}
+
+TEST_F(DialogBases, HebrewMirrorsTheDialogAndItsRowsOfOptions)
+{
+    for (const int language : {kFrench, kHebrew})
+    {
+        ProbeDlg dialog(language);
+        dialog.Run([&] {
+            dialog.DDX_Option({{{IDC_INCLUDE_DATABASES}, OptionLayout::CheckBox}, {{IDOK}, OptionLayout::Label}});
+            const WindowRef box = dialog.Item(IDC_INCLUDE_DATABASES);
+            const RECT first = box.ScreenRect();
+            const RECT second = dialog.Item(IDOK).ScreenRect();
+            EXPECT_EQ(Width(first), box.MeasureText(box.Font()).cx + 24);
+            EXPECT_EQ(language == kHebrew ? first.left - second.right : second.left - first.right, 6);
+            EXPECT_EQ(box.ExStyle() & kMirroredStyles, language == kHebrew ? kMirroredStyles : 0);
+        });
+    }
+}
+
+TEST_F(DialogBases, ClosingStopsAWorkerThatIsSendingAMessage)
+{
+    ProbeDlg dialog(kFrench);
+    dialog.Run([&] {
+        dialog.StartThread(0, false);
+        // Nothing is answered from here to the window's destruction, so the worker is stuck in its first message.
+        EXPECT_TRUE(WaitUntil([&] { return dialog.sending.load(); }));
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_FALSE(dialog.Is_Running());
+    EXPECT_GE(dialog.steps, 1);
+}
+
+TEST_F(DialogBases, TheOwnerIsDisabledMeanwhileAndKeysCannotPressADisabledButton)
+{
+    ProbeDlg outer(kFrench);
+    outer.Run([&] {
+        EXPECT_EQ(HandleOfHostWindow(static_cast<Window*>(&outer)), outer.Handle());
+        ProbeDlg inner(kFrench, outer.Item(IDOK).Handle());
+        const int result = inner.Run([&] {
+            EXPECT_FALSE(outer.IsEnabled());
+            inner.Item(IDOK).Enable(false);
+            inner.Send(WM_COMMAND, IDOK);
+            outer.Send(WM_COMMAND, IDOK);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(outer.IsEnabled());
+        EXPECT_FALSE(outer.HasEnded());
+    });
+}
+
+TEST_F(DialogBases, AnExplanationGoesToHtmlHelpInTheLanguagesFace)
+{
+    static std::string shown;
+    struct Help
+    {
+        static HWND WINAPI Record(HWND, LPCSTR, UINT, DWORD_PTR data)
+        {
+            const auto& popup = *reinterpret_cast<HH_POPUP*>(data);
+            shown.append(popup.pszText).append("|").append(popup.pszFont);
+            return nullptr;
+        }
+    };
+    const ImportPatch patch(ModuleInstance(), "HtmlHelpA", Help::Record);
+    ProbeDlg dialog(kFrench);
+    dialog.Run([&] {
+        dialog.ShowExplainText("");
+        dialog.ShowExplain(IDS_BACKUP);
+    });
+    EXPECT_EQ(shown, "Sauvegarde|Arial, 9, , , ");
+}
+
+TEST_F(DialogBases, TheProgressBarShowsItsShareInTextAndPaint)
+{
+    ProbeDlg dialog(kFrench, nullptr, IDD_PERCENT);
+    dialog.Run([&] {
+        KLProgressCtrl bar;
+        bar.Attach(dialog.Item(IDC_PROGRESS).Handle());
+        bar.ShowPercent();
+        bar.SetRange(0, 0);
+        EXPECT_EQ(bar.Text(), "100 %");
+
+        bar.SetText("Copy");
+        bar.SetRange(0, 2'000'000'000);
+        bar.SetPos(500'000'000);
+        EXPECT_EQ(bar.Text(), "Copy 25 %");
+
+        const WindowDC dc(bar.Handle());
+        const int filled = Width(bar.ClientRect()) / 4;
+        EXPECT_EQ(GetPixel(dc.Get(), filled - 1, 0), RGB(120, 120, 255));
+        EXPECT_EQ(GetPixel(dc.Get(), 0, 2), RGB(116, 116, 251));
+        EXPECT_EQ(GetPixel(dc.Get(), filled, 0), GetSysColor(COLOR_WINDOW));
+    });
+}
+} // namespace
