@@ -94,3 +94,25 @@ struct KL_Callback
         return receiver && receiver->OnCommand(&record) != 0;
     }
 };
+
+/// Tells a host of version 2 that a long operation lasts for as long as this does.
+class [[nodiscard]] HostOperation
+{
+public:
+    explicit HostOperation(const KL_Callback& callback) : m_host(callback.Get_Host_V2())
+    {
+        if (m_host)
+            m_host->OnOperationBegin();
+    }
+    HostOperation(const HostOperation&) = delete;
+    HostOperation& operator=(const HostOperation&) = delete;
+
+    ~HostOperation()
+    {
+        if (m_host)
+            m_host->OnOperationEnd();
+    }
+
+private:
+    IHostCallBack* m_host;
+};
