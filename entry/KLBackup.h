@@ -99,8 +99,7 @@ KL_ASSERT_OFFSET(BackupDaysData, callbackVersion, 44);
 KL_ASSERT_OFFSET(BackupDaysData, centreOn, 48);
 KL_ASSERT_OFFSET(BackupDaysData, flags, 52);
 
-/// Where the host has given no databases, the module creates its own. They stay until it is unloaded, or until the host
-/// resets the lists.
+/// Where the host has given no databases, the module creates its own. They stay until it is unloaded.
 struct BackupPrepareData
 {
     BOOL preferModuleFolder = FALSE; ///< settings files come from the module's folder
