@@ -1,0 +1,25 @@
+// The backup map, and those of its commands that stand alone.
+#include "entry/command_map.h"
+#include "entry/job_commands.h"
+#include "entry/prepared_backup.h"
+#include "foundation/system_facts.h"
+
+namespace
+{
+bool BackupCmd_GetDiskFreeSpace(BackupFreeSpaceData* data)
+{
+    if (data)
+        data->freeBytes = data->path ? GetDiskFreeBytes(data->path) : 0;
+    return true;
+}
+} // namespace
+
+void InitBackupCommandTable()
+{
+    g_BackupCommands.Add(BackupCommand::Prepare, BackupCmd_Prepare);
+    g_BackupCommands.Add(BackupCommand::AddDaysByMask, BackupCmd_AddDaysByMask);
+    g_BackupCommands.Add(BackupCommand::AddFile, BackupCmd_AddFile);
+    g_BackupCommands.Add(BackupCommand::Release, BackupCmd_Release);
+    g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
+    g_BackupCommands.Add(BackupCommand::AddDaysByCameraList, BackupCmd_AddDaysByCameraList);
+}
