@@ -14,6 +14,7 @@
 #pragma once
 
 #include "simulator/driver/controls.h"
+#include "simulator/driver/pickers.h"
 #include "simulator/driver/popups.h"
 #include "simulator/driver/ui_thread.h"
 #include "simulator/driver/window.h"
