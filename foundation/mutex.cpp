@@ -9,13 +9,15 @@ KL_Mutex::KL_Mutex(bool initialOwner, std::string name, bool global) : m_name(st
 {
     if (global && !m_name.empty() && !path::Contains(path::ToLower(m_name), "global\\"))
         m_name.insert(0, "Global\\");
-    m_handle = Create_Or_Open_Mutex(initialOwner, m_name);
+    m_handle = Create_Or_Open_Mutex(m_name);
+    if (initialOwner)
+        Lock(0);
 }
 
-UniqueHandle KL_Mutex::Create_Or_Open_Mutex(bool initialOwner, const std::string& name)
+UniqueHandle KL_Mutex::Create_Or_Open_Mutex(const std::string& name)
 {
     if (name.empty())
-        return UniqueHandle(CreateMutexA(nullptr, initialOwner, nullptr));
+        return UniqueHandle(CreateMutexA(nullptr, FALSE, nullptr));
     if (UniqueHandle opened{OpenMutexA(MUTEX_ALL_ACCESS, FALSE, name.c_str())})
         return opened;
 
@@ -24,7 +26,7 @@ UniqueHandle KL_Mutex::Create_Or_Open_Mutex(bool initialOwner, const std::string
     SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
     const bool described = InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
                            SetSecurityDescriptorDacl(&descriptor, TRUE, nullptr, FALSE);
-    return UniqueHandle(CreateMutexA(described ? &attributes : nullptr, initialOwner, name.c_str()));
+    return UniqueHandle(CreateMutexA(described ? &attributes : nullptr, FALSE, name.c_str()));
 }
 
 bool KL_Mutex::Lock(DWORD milliseconds)

@@ -29,7 +29,7 @@ public:
     const std::string& Name() const { return m_name; }
 
 private:
-    static UniqueHandle Create_Or_Open_Mutex(bool initialOwner, const std::string& name);
+    static UniqueHandle Create_Or_Open_Mutex(const std::string& name);
 
     std::atomic<int> m_count = 0;
     std::atomic<DWORD> m_owner = 0;

@@ -1,7 +1,8 @@
 #include "foundation/xml_document.h"
 
-#include "foundation/file.h"
 #include "foundation/wide_text.h"
+
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -13,12 +14,20 @@ UniqueBstr ToBstr(std::string_view text)
     return UniqueBstr(SysAllocString(AnsiToWide(text).c_str()));
 }
 
-/// The variant only borrows the text.
-VARIANT AsVariant(const UniqueBstr& text)
+/// The parser would take a path for a URL, in which "#" and "%" have meanings.
+ComPtr<IStream> OpenStream(const std::string& path, DWORD mode)
+{
+    ComPtr<IStream> stream;
+    SHCreateStreamOnFileA(path.c_str(), mode, stream.Put());
+    return stream;
+}
+
+/// The variant only borrows the stream.
+VARIANT AsVariant(const ComPtr<IStream>& stream)
 {
     VARIANT variant{};
-    variant.vt = VT_BSTR;
-    variant.bstrVal = text.Get();
+    variant.vt = VT_UNKNOWN;
+    variant.punkVal = stream.Get();
     return variant;
 }
 
@@ -34,10 +43,11 @@ bool IsElementName(std::string_view name)
 bool KL_MSXMLInterface::Load(const std::string& path)
 {
     Close();
-    if (!KL_File::GetStatus(path) || !Init())
+    const ComPtr<IStream> file = OpenStream(path, STGM_READ | STGM_SHARE_DENY_NONE);
+    if (!file || !Init())
         return false;
     VARIANT_BOOL parsed = VARIANT_FALSE;
-    m_document->load(AsVariant(ToBstr(path)), &parsed);
+    m_document->load(AsVariant(file), &parsed);
     return TakeRoot();
 }
 
@@ -54,7 +64,10 @@ bool KL_MSXMLInterface::Create(std::string_view rootName)
 
 bool KL_MSXMLInterface::Save(const std::string& path) const
 {
-    return IsLoaded() && m_document->save(AsVariant(ToBstr(path))) == S_OK;
+    if (!IsLoaded())
+        return false;
+    const ComPtr<IStream> file = OpenStream(path, STGM_CREATE | STGM_WRITE | STGM_SHARE_DENY_WRITE);
+    return file && m_document->save(AsVariant(file)) == S_OK;
 }
 
 void KL_MSXMLInterface::Close()

@@ -80,6 +80,7 @@ void CDirDialog::OnSelChanged(HWND picker, const std::string& folder) const
 {
     if (folder.empty())
         return;
+    // Posted, because the picker may set the button by its own rules after this call.
     if (const std::optional<bool> accepted = m_rules.Accept(folder, GetDriveTypeA(VolumeOf(folder).c_str())))
-        SendMessageA(picker, BFFM_ENABLEOK, 0, *accepted);
+        PostMessageA(picker, BFFM_ENABLEOK, 0, *accepted);
 }

@@ -13,7 +13,7 @@ Window NameBoxOf(const Window& filePicker);
 void ChooseFile(const std::string& path);
 
 Window WaitForFolderPicker();
-/// Selects a folder without confirming it.
+/// Selects a folder without confirming it. Only the drives that Wine found when it started are offered.
 void SelectFolder(const Window& folderPicker, const std::string& folder);
 /// Waits for a folder picker, selects the folder and confirms it.
 void ChooseFolder(const std::string& folder);

@@ -66,9 +66,9 @@ TEST_F(Language, ATextFallsBackToEnglishAndThenToTheStringTable)
     EXPECT_EQ(GetLangText(&m_language, kWhich), "fra");
     EXPECT_EQ(GetLangText(&m_language, IDS_OK), "Fine");
     EXPECT_EQ(m_language.GetTextEx("Section", IDS_OK), "Deep");
-    EXPECT_EQ(GetLangText(&m_language, IDS_CANCEL), "Cancel");
+    EXPECT_EQ(GetLangText(&m_language, IDS_ERROR), "Error");
     EXPECT_EQ(GetLangText(&m_language, {"IDS_NOWHERE"}), "");
-    EXPECT_EQ(GetLangText(nullptr, IDS_CANCEL), "Cancel");
+    EXPECT_EQ(GetLangText(nullptr, IDS_ERROR), "Error");
 }
 
 TEST_F(Language, AMissingOrMalformedFileLeavesNothingOfThePreviousOne)
@@ -81,7 +81,7 @@ TEST_F(Language, AMissingOrMalformedFileLeavesNothingOfThePreviousOne)
         ASSERT_TRUE(m_language.Load(m_path, kHebrew) && m_language.IsRightToLeft());
         EXPECT_FALSE(m_language.Load(m_folder / name, kHebrew)) << name;
         EXPECT_FALSE(m_language.IsLoaded() || m_language.IsRightToLeft() || m_language.GetFont());
-        EXPECT_EQ(GetLangText(&m_language, IDS_OK), "OK");
+        EXPECT_EQ(GetLangText(&m_language, IDS_ERROR), "Error");
     }
 }
 

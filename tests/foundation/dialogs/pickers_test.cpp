@@ -22,7 +22,7 @@ protected:
         return m_ui.Start([&] { return dialog.DoBrowse(m_ui.Window().Handle()); });
     }
 
-    TempFolder m_folder{"S:\\"};
+    TempFolder m_folder;
     driver::UiThread m_ui;
     KL_FileDlg m_save{FilePurpose::Save, "Log|*.lq|Text|*.txt|", m_ui.Window().Handle()};
 };
@@ -35,7 +35,6 @@ TEST_F(Pickers, TheSavedNameCarriesTheSelectedTypeAndTheCurrentDirectoryStays)
     driver::NameBoxOf(picker).Type("failed.lq");
     driver::Combo(picker[cmb1]).Select(1);
     driver::NameBoxOf(picker).WaitForText("failed.txt");
-    picker.SaveScreenshot("Z:\\tmp\\services_file.bmp");
 
     driver::ChooseFile(m_folder / "failed");
     EXPECT_EQ(call.Result(), IDOK);
@@ -128,14 +127,13 @@ TEST_F(Pickers, TheFolderPickerOpensAtItsInitialFolderAndKeepsToItsRules)
     CreateFolders(m_folder / "second");
     CDirDialog dialog(" " + m_folder / "first\\ ", {.roots = false});
     const auto unchanged = Show(dialog);
-    driver::WaitForFolderPicker().SaveScreenshot("Z:\\tmp\\services_folder.bmp");
     driver::WaitForFolderPicker()[IDOK].Click();
     EXPECT_TRUE(unchanged.Result());
     EXPECT_EQ(dialog.SelectedFolder(), m_folder / "first");
 
     const auto changed = Show(dialog);
     const driver::Window picker = driver::WaitForFolderPicker();
-    driver::SelectFolder(picker, "S:\\");
+    driver::SelectFolder(picker, "C:\\");
     EXPECT_FALSE(picker[IDOK].IsEnabled());
     driver::ChooseFolder(m_folder / "second");
     EXPECT_TRUE(changed.Result());
