@@ -44,7 +44,8 @@ struct FrameCamera : KL_CameraFiles
 
 struct KL_Schedule
 {
-    MediaSpan span;
+    MediaSpan span;       ///< that its clips cover
+    MediaSpan chosenSpan; ///< that the user picked; empty in a frame that the host filled
     KL_Array<FrameCamera> cameras;
     KL_FileGroup databaseFiles;
     KL_FileGroup bookmarkFiles;

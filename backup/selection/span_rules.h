@@ -1,0 +1,12 @@
+// How the span of a time selection follows its pickers: it stays in order, and within a year.
+#pragma once
+
+#include "foundation/system_time.h"
+
+/// From midnight to the day's last second.
+MediaSpan WholeDayOf(const KL_SystemTime& time);
+
+// The end that the user moved gives way, never the other one. A start is at the beginning of its second, an end at the
+// close of its own.
+MediaSpan WithStart(const MediaSpan& span, KL_SystemTime start);
+MediaSpan WithEnd(const MediaSpan& span, KL_SystemTime end);
