@@ -1,5 +1,5 @@
-// The "Backup to HDD" dialog, for cameras whose recordings sit on a recording device. The module copies nothing here: it
-// makes the folder, and the host does the rest.
+// The "Backup to HDD" dialog, for cameras whose recordings sit on a recording device. The module copies nothing here:
+// it makes the folder, and the host does the rest.
 #pragma once
 
 #include "foundation/controls/camera_check_list.h"

@@ -11,5 +11,6 @@ inline std::string LoadLastBackupPath()
 
 inline void SaveLastBackupPath(const std::string& folder)
 {
-    g_ProfileMan.SelectProfile(ProfileFolder::Module, "KelLan.ini").WriteString("KLBackupDll", "LastHDBackupPath", folder);
+    g_ProfileMan.SelectProfile(ProfileFolder::Module, "KelLan.ini")
+        .WriteString("KLBackupDll", "LastHDBackupPath", folder);
 }

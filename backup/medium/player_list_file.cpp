@@ -11,21 +11,43 @@ namespace
 // Skin files that the player on a medium does without.
 constexpr const char* kQuickSearchFolder = "Metal_Style\\QuickSearch_CommRes\\";
 constexpr const char* kQuickSearchExclusions[] = {
-    "QS_BtnClose.bmp", "QS_BtnDown.bmp", "QS_BtnNext1.bmp", "QS_BtnNext10.bmp", "QS_BtnPause.bmp", "QS_BtnPlay.bmp",
-    "QS_BtnPre1.bmp", "QS_BtnPre10.bmp", "QS_BtnSearch.bmp", "QS_BtnSearchNext.bmp", "QS_BtnSearchPre.bmp",
-    "QS_BtnSize.bmp", "QS_BtnSwitch.bmp", "QS_BtnUp.bmp", "QS_BtnPlayDeck.bmp", "QS_LCDSkin.bmp", "QS_Screen320.bmp",
-    "QS_Screen640.bmp", "QS_SeekSkin.bmp", "QS_skin.ini", "QS_Skin320.bmp", "QS_Skin640.bmp", "QS_SkinSearch.bmp"};
+    "QS_BtnClose.bmp",     "QS_BtnDown.bmp",   "QS_BtnNext1.bmp",  "QS_BtnNext10.bmp", "QS_BtnPause.bmp",
+    "QS_BtnPlay.bmp",      "QS_BtnPre1.bmp",   "QS_BtnPre10.bmp",  "QS_BtnSearch.bmp", "QS_BtnSearchNext.bmp",
+    "QS_BtnSearchPre.bmp", "QS_BtnSize.bmp",   "QS_BtnSwitch.bmp", "QS_BtnUp.bmp",     "QS_BtnPlayDeck.bmp",
+    "QS_LCDSkin.bmp",      "QS_Screen320.bmp", "QS_Screen640.bmp", "QS_SeekSkin.bmp",  "QS_skin.ini",
+    "QS_Skin320.bmp",      "QS_Skin640.bmp",   "QS_SkinSearch.bmp"};
 constexpr const char* kSmartSearchFolder = "Metal_Style\\SmartSearchRes\\";
-constexpr const char* kSmartSearchExclusions[] = {
-    "Camera.bmp", "Close.bmp", "CtrlColor.ini", "LCD_Panel.bmp", "LCD_Panel_Arb.bmp", "Next.bmp", "Pause.bmp",
-    "Pause2.bmp", "Play.bmp", "Pre.bmp", "QS_Skin560.bmp", "QS_Skin560_Arb.bmp", "Search.bmp", "Search_Arb.bmp",
-    "SearchPause.bmp", "SearchPause2.bmp", "SearchPause2_Arb.bmp", "SearchPause_Arb.bmp", "Setup.bmp", "Slider.bmp",
-    "SpeedDown.bmp", "SpeedUp.bmp", "Stop.bmp", "PlayDeck.bmp", "PlayDeck_Arb.bmp"};
+constexpr const char* kSmartSearchExclusions[] = {"Camera.bmp",
+                                                  "Close.bmp",
+                                                  "CtrlColor.ini",
+                                                  "LCD_Panel.bmp",
+                                                  "LCD_Panel_Arb.bmp",
+                                                  "Next.bmp",
+                                                  "Pause.bmp",
+                                                  "Pause2.bmp",
+                                                  "Play.bmp",
+                                                  "Pre.bmp",
+                                                  "QS_Skin560.bmp",
+                                                  "QS_Skin560_Arb.bmp",
+                                                  "Search.bmp",
+                                                  "Search_Arb.bmp",
+                                                  "SearchPause.bmp",
+                                                  "SearchPause2.bmp",
+                                                  "SearchPause2_Arb.bmp",
+                                                  "SearchPause_Arb.bmp",
+                                                  "Setup.bmp",
+                                                  "Slider.bmp",
+                                                  "SpeedDown.bmp",
+                                                  "SpeedUp.bmp",
+                                                  "Stop.bmp",
+                                                  "PlayDeck.bmp",
+                                                  "PlayDeck_Arb.bmp"};
 
 bool IsExcludedSkinFile(std::string_view skinFolder, std::string_view name)
 {
     const auto isName = [&](std::string_view excluded) { return path::EqualsNoCase(excluded, name); };
-    return (path::EqualsNoCase(skinFolder, kQuickSearchFolder) && std::ranges::any_of(kQuickSearchExclusions, isName)) ||
+    return (path::EqualsNoCase(skinFolder, kQuickSearchFolder) &&
+            std::ranges::any_of(kQuickSearchExclusions, isName)) ||
            (path::EqualsNoCase(skinFolder, kSmartSearchFolder) && std::ranges::any_of(kSmartSearchExclusions, isName));
 }
 
@@ -69,8 +91,8 @@ void AddFolderFiles(PlayerFiles& player, const std::string& folder)
 
 void AddSkinFiles(PlayerFiles& player, const ProfileFile& listFile)
 {
-    const std::string style =
-        g_ProfileMan.SelectProfile(ProfileFolder::WindowsOrModule, "KelPal.ini").GetString("SKIN", "STYLE", "Metal_Style");
+    const std::string style = g_ProfileMan.SelectProfile(ProfileFolder::WindowsOrModule, "KelPal.ini")
+                                  .GetString("SKIN", "STYLE", "Metal_Style");
     for (const std::string& skinFolder : ValuesOf(listFile, "Interface " + style, kFolderKeys))
         for (const FolderEntry& entry : ListFolder(g_ModuleFolder + skinFolder))
             if (!entry.isFolder && !IsExcludedSkinFile(skinFolder, entry.name))

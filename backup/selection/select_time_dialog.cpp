@@ -150,8 +150,8 @@ void KL_SelectTimeDlg::FillCameraList()
 
     const std::string cameraWord = GetText(IDS_CAMERA);
     for (int index = 0; index < rows; ++index)
-        m_cameras.AddCamera(MakeCameraLabel(g_VideoDatabases.GetValueAt(index), cameraWord, index + 1, m_callback).label,
-                            true);
+        m_cameras.AddCamera(
+            MakeCameraLabel(g_VideoDatabases.GetValueAt(index), cameraWord, index + 1, m_callback).label, true);
 }
 
 void KL_SelectTimeDlg::OnSpanPicked(SpanEnd end)
