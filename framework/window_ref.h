@@ -10,6 +10,7 @@
 template <typename First = WPARAM, typename Second = LPARAM>
 struct Message
 {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer is just what may be carried
     static_assert(sizeof(First) <= sizeof(WPARAM) && sizeof(Second) <= sizeof(LPARAM));
     UINT id;
 };
