@@ -1,6 +1,7 @@
 #include "foundation/current_directory.h"
 #include "foundation/dialogs/file_dialog.h"
 #include "foundation/dialogs/folder_dialog.h"
+#include "foundation/folder_listing.h"
 #include "simulator/driver/driver.h"
 #include "simulator/support/files.h"
 
@@ -123,21 +124,22 @@ TEST_F(Pickers, OnlyTheKioskShellTakesKeysAndTheRightButtonAway)
 
 TEST_F(Pickers, TheFolderPickerOpensAtItsInitialFolderAndKeepsToItsRules)
 {
-    CreateFolders(m_folder / "first");
-    CreateFolders(m_folder / "second");
-    CDirDialog dialog(" " + m_folder / "first\\ ", {.roots = false});
+    CreateFolders(m_folder / "Evidence");
+    // Wine finds an initial folder only while its access time stands still, as that of an old and listed one does.
+    ListFolder("C:\\users");
+    CDirDialog dialog(" C:\\users\\ ", {.roots = false});
     const auto unchanged = Show(dialog);
     driver::WaitForFolderPicker()[IDOK].Click();
     EXPECT_TRUE(unchanged.Result());
-    EXPECT_EQ(dialog.SelectedFolder(), m_folder / "first");
+    EXPECT_EQ(dialog.SelectedFolder(), "C:\\users");
 
     const auto changed = Show(dialog);
     const driver::Window picker = driver::WaitForFolderPicker();
     driver::SelectFolder(picker, "C:\\");
     EXPECT_FALSE(picker[IDOK].IsEnabled());
-    driver::ChooseFolder(m_folder / "second");
+    driver::ChooseFolder(m_folder / "Evidence");
     EXPECT_TRUE(changed.Result());
-    EXPECT_EQ(dialog.SelectedFolder(), m_folder / "second");
+    EXPECT_EQ(dialog.SelectedFolder(), m_folder / "Evidence");
 }
 
 TEST_F(Pickers, ACancelledFolderPickerIsToldFromOneThatNeverAppeared)

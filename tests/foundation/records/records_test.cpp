@@ -11,7 +11,7 @@ namespace
 /// An object as another compiler lays it out: a pointer to a plain table of thiscall functions.
 struct ForeignObject
 {
-    ForeignObject() = default;
+    ForeignObject() { table = slots.data(); }
     ForeignObject(const ForeignObject&) = delete;
 
     template <typename Function>
@@ -26,7 +26,7 @@ struct ForeignObject
         return reinterpret_cast<Interface*>(this);
     }
 
-    void** table = slots.data();
+    void** table;
     std::array<void*, 86> slots{};
 };
 
