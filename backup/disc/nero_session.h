@@ -1,0 +1,27 @@
+// The process's one session with the burning SDK. All of it runs on the host's user-interface thread.
+//
+// Nothing is shown or logged: a session that does not come up is simply not ready, and callers take another route.
+#pragma once
+
+class Dialog;
+
+/// `owner` is the dialog that will shut the session down when it closes; it may be null.
+void NeroStartup(Dialog* owner);
+/// Creates the two helper objects of a ready session. Without them the session is shut down.
+void NeroSetupCom(const char* languageCode);
+/// Ends the session in whatever state it is, unless it is pinned.
+void NeroShutdown();
+
+bool IsNeroReady();
+const Dialog* NeroOwner();
+
+/// Held by whoever has the SDK's code on the stack, or its records in hand, while messages are dispatched: a command
+/// that the host issues from one of those must not unload the library.
+class [[nodiscard]] NeroSessionPin
+{
+public:
+    NeroSessionPin();
+    NeroSessionPin(const NeroSessionPin&) = delete;
+    NeroSessionPin& operator=(const NeroSessionPin&) = delete;
+    ~NeroSessionPin();
+};
