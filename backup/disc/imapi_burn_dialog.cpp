@@ -180,7 +180,8 @@ void KL_IMAPI2BurnDlg::ShowBuffer(int inUse, int size)
     if (!empty)
         m_bufferBar.SetRange(0, size);
     m_bufferBar.SetPos(empty ? 0 : inUse);
-    Item(IDC_BUFFER_STATUS).SetText(empty ? "Buffer Empty" : Format("Buffer: %d%%", static_cast<int>(inUse * 100LL / size)));
+    Item(IDC_BUFFER_STATUS)
+        .SetText(empty ? "Buffer Empty" : Format("Buffer: %d%%", static_cast<int>(inUse * 100LL / size)));
 }
 
 void KL_IMAPI2BurnDlg::ShowProgress(int position, int range)

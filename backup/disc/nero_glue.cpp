@@ -8,12 +8,10 @@
 namespace
 {
 constexpr const char* kLibraryName = "NeroAPI.dll";
-constexpr const char* kFunctionNames[] = {"NeroGetAPIVersion", "NeroInit",
-                                          "NeroClearErrors",   "NeroDone",
-                                          "NeroFreeMem",       "NeroGetAvailableDrivesEx",
-                                          "NeroOpenDevice",    "NeroCloseDevice",
-                                          "NeroGetCDInfo",     "NeroEjectLoadCD",
-                                          "NeroCreateIsoTrackEx", "NeroFreeIsoTrack"};
+constexpr const char* kFunctionNames[] = {
+    "NeroGetAPIVersion",        "NeroInit",        "NeroClearErrors", "NeroDone",      "NeroFreeMem",
+    "NeroGetAvailableDrivesEx", "NeroOpenDevice",  "NeroCloseDevice", "NeroGetCDInfo", "NeroEjectLoadCD",
+    "NeroCreateIsoTrackEx",     "NeroFreeIsoTrack"};
 
 UniqueLibrary g_library;
 

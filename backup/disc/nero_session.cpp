@@ -43,7 +43,8 @@ BOOL __cdecl NeroIdleCallback(void*)
 int __cdecl NeroUserDialogCallback(void* owner, int type, void* data)
 {
     int answer = kNoAnswer;
-    if (!owner || !g_session.callbackHandler || FAILED(g_session.callbackHandler->AnswerUserDialog(type, data, &answer)))
+    if (!owner || !g_session.callbackHandler ||
+        FAILED(g_session.callbackHandler->AnswerUserDialog(type, data, &answer)))
         return kNoAnswer;
     return answer;
 }

@@ -75,7 +75,8 @@ bool OpticalDrives::IsOSBurningAvailable()
 
 KL_DeviceRecord* OpticalDrives::OSBurningDrive()
 {
-    const auto found = std::ranges::find_if(m_drives, [this](auto& drive) { return IsOSBurningDrive(drive, Burner()); });
+    const auto found =
+        std::ranges::find_if(m_drives, [this](auto& drive) { return IsOSBurningDrive(drive, Burner()); });
     return found == m_drives.end() ? nullptr : &*found;
 }
 

@@ -17,8 +17,8 @@ bool IsOfRecentDay(std::string_view databaseName)
         return false;
     const std::string_view fromDay = databaseName.substr(kDayStart);
 
-    const int days =
-        g_ProfileMan.SelectProfile(ProfileFolder::Windows, "KelMulti.ini").GetInt("MDB", "ImportDays", kUsualImportDays);
+    const int days = g_ProfileMan.SelectProfile(ProfileFolder::Windows, "KelMulti.ini")
+                         .GetInt("MDB", "ImportDays", kUsualImportDays);
     KL_SystemTime day = KL_SystemTime::Now();
     for (int i = 0; i < days; ++i, day.Sub_Day(1))
     {
