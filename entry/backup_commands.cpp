@@ -1,4 +1,5 @@
 // The backup map, and those of its commands that stand alone.
+#include "backup/disc/burner_query.h"
 #include "entry/command_map.h"
 #include "entry/job_commands.h"
 #include "entry/prepared_backup.h"
@@ -21,5 +22,6 @@ void InitBackupCommandTable()
     g_BackupCommands.Add(BackupCommand::AddFile, BackupCmd_AddFile);
     g_BackupCommands.Add(BackupCommand::Release, BackupCmd_Release);
     g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
+    g_BackupCommands.Add(BackupCommand::HasBurner, HasBurner);
     g_BackupCommands.Add(BackupCommand::AddDaysByCameraList, BackupCmd_AddDaysByCameraList);
 }

@@ -1,5 +1,6 @@
 #include "entry/prepared_backup.h"
 
+#include "backup/disc/nero_session.h"
 #include "entry/created_databases.h"
 #include "foundation/profile.h"
 #include "host/shared_state.h"
@@ -32,5 +33,7 @@ bool BackupCmd_Prepare(const Backup_Basic&, const BackupPrepareData& data)
 bool BackupCmd_Release()
 {
     g_CurrentJob.reset();
+    if (IsNeroReady())
+        NeroShutdown();
     return true;
 }
