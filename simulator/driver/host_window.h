@@ -2,8 +2,8 @@
 #pragma once
 
 #include "simulator/support/guarded.h"
+#include "simulator/support/window_object.h"
 
-#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -42,16 +42,9 @@ public:
     void ForgetMessages() { m_messages->clear(); }
 
 private:
-    /// Holds nothing but the handle, so a module that relies on more of the host's framework fails.
-    struct FrameworkObject
-    {
-        std::byte unknown[32] = {};
-        HWND handle = nullptr;
-    };
-
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    FrameworkObject m_object;
+    WindowObject m_object;
     Guarded<std::vector<WindowMessage>> m_messages;
 };
 } // namespace driver

@@ -67,6 +67,13 @@ void RemoveTree(const std::string& folder)
     RemoveDirectoryA(folder.c_str());
 }
 
+std::string ProgramFolder()
+{
+    char program[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, program, sizeof program);
+    return path::FolderOf(program);
+}
+
 TempFolder::TempFolder(const std::string& parent)
 {
     static std::atomic<int> made;

@@ -14,6 +14,8 @@ void CreateFolders(const std::string& folder);
 /// The files in and below a folder, relative to it and sorted.
 std::vector<std::string> FilesBelow(const std::string& folder);
 void RemoveTree(const std::string& folder);
+/// Where the running program lies, with the last backslash.
+std::string ProgramFolder();
 
 /// A new, empty folder that goes with its contents at the end of the scope.
 class TempFolder
