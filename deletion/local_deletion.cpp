@@ -1,0 +1,94 @@
+#include "deletion/local_deletion.h"
+
+#include "foundation/records/database_object.h"
+#include "host/operation_log.h"
+#include "host/shared_state.h"
+
+bool DeleteRecordedFile(KL_FileRecord& record)
+{
+    if (record.remote || record.Get_Connection() != 0 || !record.Get_Full_File_Name())
+        return false;
+
+    const std::string path(record.Path());
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+
+    const bool readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    if (readOnly)
+        SetFileAttributesA(path.c_str(), (attributes & ~FILE_ATTRIBUTE_READONLY) | FILE_ATTRIBUTE_NORMAL);
+    const bool deleted = DeleteFileA(path.c_str());
+    if (readOnly && !deleted)
+        SetFileAttributesA(path.c_str(), attributes);
+    return deleted;
+}
+
+LocalDeletion::LocalDeletion(const KL_NetDeleteInfo& info) : m_info(info)
+{
+    for (const auto& [index, found] : info.cameras)
+    {
+        CameraRecordings chosen = info.options.Choose(*found);
+        if (CoversVideo(info.options.kind))
+            Add(index, g_VideoDatabases.GetValueAt(index), found->video, std::move(chosen.video));
+        if (CoversAudio(info.options.kind))
+            Add(index, g_AudioDatabases.GetValueAt(index), found->audio, std::move(chosen.audio));
+    }
+}
+
+void LocalDeletion::Add(int camera, KL_DatabaseObject* database, const FileList& found, FileList chosen)
+{
+    // The others' files are not ours to delete. The dialog counted them, so they are listed all the same, to fail.
+    const bool isLocal = database && database->Get_Net_Connection() == 0;
+    if (isLocal && !found.IsEmpty())
+        m_loggedCameras.push_back(camera + 1);
+    for (KL_FileRecord& record : chosen)
+        m_files.push_back({std::move(record), isLocal});
+}
+
+const KL_FileRecord& LocalDeletion::DeleteNext()
+{
+    Item& item = m_files[Total() - ++m_taken];
+    item.outcome = item.cameraIsLocal && DeleteRecordedFile(item.record) ? Outcome::Deleted : Outcome::Failed;
+    return item.record;
+}
+
+void LocalDeletion::RemoveEntries() const
+{
+    FileList deleted = RecordsThatAre(Outcome::Deleted);
+
+    // One call for each run of records of one database. A record without any goes with those that follow it.
+    for (int first = 0, end = 0; first < deleted.GetCount(); first = end)
+    {
+        KL_DatabaseObject* database = nullptr;
+        for (; end < deleted.GetCount(); ++end)
+        {
+            KL_DatabaseObject* next = deleted.GetAt(end)->Get_Database();
+            if (database && next != database)
+                break;
+            database = next;
+        }
+        if (database)
+            database->Delete_Records(end - first, deleted.GetAt(first), TRUE);
+    }
+}
+
+int LocalDeletion::DeletedCount() const
+{
+    return std::ranges::count(m_files, Outcome::Deleted, &Item::outcome);
+}
+
+FileList LocalDeletion::RecordsThatAre(Outcome outcome) const
+{
+    FileList records;
+    for (const Item& item : m_files)
+        if (item.outcome == outcome)
+            records.Add(item.record);
+    return records;
+}
+
+void LocalDeletion::WriteLog() const
+{
+    // The host has declined this deletion, or was never offered it, so it is not offered the entry either.
+    if (const int deleted = DeletedCount(); deleted > 0)
+        WriteDeletionLogEntry({}, {m_info.logValue, 0, deleted, m_loggedCameras, m_info.span});
+}

@@ -1,0 +1,60 @@
+#include "deletion/spans.h"
+
+namespace
+{
+constexpr int kAssumedClipSeconds = 10;
+
+MediaSpan SpanOf(const KL_FileRecord& record)
+{
+    if (record.Has_Times())
+        return record.Span();
+
+    // A name's last three digits are the camera's number.
+    const KL_SystemTime start = WholeSeconds(record.Name_Time());
+    if (start.Is_Date_Empty())
+        return {};
+    KL_SystemTime end = start;
+    end.Add_Second(kAssumedClipSeconds);
+    return {start, end};
+}
+} // namespace
+
+MediaSpan WholeDayOf(const KL_SystemTime& time)
+{
+    MediaSpan day{time, time};
+    day.start.Set_Time(0, 0, 0, 0);
+    day.end.Set_Time(23, 59, 59, 999);
+    return day;
+}
+
+MediaSpan SpanOfRecords(const FileList& records)
+{
+    return records.IsEmpty() ? MediaSpan()
+                             : MediaSpan{SpanOf(*records.GetFirst()).start, SpanOf(*records.GetLast()).end};
+}
+
+MediaSpan WithStartBeforeEnd(MediaSpan span)
+{
+    if (span.end <= span.start)
+    {
+        span.start = span.end;
+        span.start.Sub_Minute(1);
+    }
+    return span;
+}
+
+MediaSpan WithEndAfterStart(MediaSpan span)
+{
+    if (span.end <= span.start)
+    {
+        span.end = span.start;
+        span.end.Add_Minute(1);
+    }
+    return span;
+}
+
+KL_SystemTime WholeSeconds(KL_SystemTime time)
+{
+    time.Set_MilliSec(0);
+    return time;
+}
