@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 /// Gives access to the value only under its lock, which is recursive and costs next to nothing when it is free.
 template <typename Value>
 class Guarded
@@ -25,7 +23,7 @@ public:
         const Guarded& m_guarded;
     };
 
-    explicit Guarded(Value value = {}) : m_value(std::move(value)) { InitializeCriticalSection(&m_section); }
+    Guarded() { InitializeCriticalSection(&m_section); }
     Guarded(const Guarded&) = delete;
     Guarded& operator=(const Guarded&) = delete;
     ~Guarded() { DeleteCriticalSection(&m_section); }
@@ -37,5 +35,5 @@ public:
 
 private:
     mutable CRITICAL_SECTION m_section;
-    mutable Value m_value;
+    mutable Value m_value{};
 };

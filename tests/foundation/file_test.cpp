@@ -2,6 +2,7 @@
 
 #include "foundation/system_facts.h"
 #include "simulator/support/files.h"
+#include "simulator/support/import_patch.h"
 #include "tests/support/trace_capture.h"
 
 #include <gmock/gmock.h>

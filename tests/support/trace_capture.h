@@ -1,36 +1,34 @@
-// Collects the lines that a module logs.
+// Collects the lines that are logged anywhere in the process, also by a library while it loads.
 #pragma once
 
-#include "foundation/mutex.h"
-#include "simulator/support/import_patch.h"
+#include "simulator/support/guarded.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-/// One at a time. By default it listens to the code that is linked into the test program itself.
+/// One at a time.
 class TraceCapture
 {
 public:
-    explicit TraceCapture(HMODULE module = GetModuleHandleA(nullptr)) : m_patch(module, "OutputDebugStringA", Collect)
-    {
-        Take();
-    }
+    TraceCapture() { Take(); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+    ~TraceCapture() { RemoveVectoredExceptionHandler(m_handler); }
 
     /// The lines since the last call.
-    std::vector<std::string> Take()
-    {
-        const LockGuard lock(s_lock);
-        return std::exchange(s_lines, {});
-    }
+    std::vector<std::string> Take() { return std::exchange(*s_lines.Lock(), {}); }
 
 private:
-    static void WINAPI Collect(const char* line)
+    // OutputDebugStringA hands its text to a debugger by raising an exception, which it then catches itself.
+    static LONG WINAPI Collect(EXCEPTION_POINTERS* raised)
     {
-        const LockGuard lock(s_lock);
-        s_lines.emplace_back(line);
+        const EXCEPTION_RECORD& record = *raised->ExceptionRecord;
+        if (record.ExceptionCode == DBG_PRINTEXCEPTION_C)
+            s_lines->emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+        return EXCEPTION_CONTINUE_SEARCH;
     }
 
-    static inline KL_Mutex s_lock{false};
-    static inline std::vector<std::string> s_lines;
-    ImportPatch m_patch;
+    static inline Guarded<std::vector<std::string>> s_lines;
+    void* m_handler = AddVectoredExceptionHandler(TRUE, Collect);
 };
