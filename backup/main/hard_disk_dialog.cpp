@@ -87,10 +87,12 @@ void KL_Backup2HDDlg::OnInitDialog()
 
 void KL_Backup2HDDlg::FillCameraList() const
 {
-    m_cameras.AddColumn(GetText(IDS_CAMERAS), Width(m_cameras.ClientRect()) - kColumnMargin, LVCFMT_CENTER);
+    m_cameras.AddColumn(GetText(IDS_CAMERAS), 0, LVCFMT_CENTER);
     const std::string cameraWord = GetText(IDS_CAMERA);
     for (int index = 0, rows = ListedCameraCount(); index < rows; ++index)
         m_cameras.AddCamera(MakeCameraLabel(g_VideoDatabases.GetValueAt(index), cameraWord, index + 1).label, true);
+    // Only now is it known whether a scroll bar takes some of the room.
+    m_cameras.SetColumnWidth(0, Width(m_cameras.ClientRect()) - kColumnMargin);
 }
 
 void KL_Backup2HDDlg::UpdateOK() const

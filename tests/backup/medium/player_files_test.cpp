@@ -97,7 +97,8 @@ TEST_F(PlayerFileLists, ListedFilesAndFoldersAreTakenUpToTheFirstGap)
 TEST_F(PlayerFileLists, SkinsFollowTheStyleLessTheExcludedFiles)
 {
     Install({"Metal_Style\\SmartSearchRes\\play.BMP", "Metal_Style\\SmartSearchRes\\QS_skin.ini",
-             "Metal_Style\\SmartSearchRes\\Sub\\a.bmp", "Metal_Style\\QuickSearch_CommRes\\QS_skin.ini", "Wood\\Play.bmp"});
+             "Metal_Style\\SmartSearchRes\\Sub\\a.bmp", "Metal_Style\\QuickSearch_CommRes\\QS_skin.ini",
+             "Wood\\Play.bmp"});
     WriteWholeFile(folder / "BKSolodeckFiles.ini", "[Interface Metal_Style]\nFolder01=metal_style\\smartsearchres\\\n"
                                                    "Folder02=Metal_Style\\QuickSearch_CommRes\\\n"
                                                    "[Interface Wood]\nFolder01=Wood\\\n");

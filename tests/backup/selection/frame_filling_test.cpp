@@ -41,7 +41,10 @@ protected:
         Find({.start = At("2021-04-09 09:59:55"), .size = kVideo});
         Find({.start = At("2021-04-09 10:10"), .state = FileState::NeverRecycle, .size = kMarkedVideo});
         Find({.start = At("2021-04-09 10:20"), .daylightSaving = true, .size = kRollbackVideo});
-        Find({.start = At("2021-04-09 10:10"), .kind = FileKind::Audio, .state = FileState::NeverRecycle, .size = kMarkedAudio});
+        Find({.start = At("2021-04-09 10:10"),
+              .kind = FileKind::Audio,
+              .state = FileState::NeverRecycle,
+              .size = kMarkedAudio});
         Find({.camera = 2, .start = At("2021-04-09 10:59:58"), .size = kSecondCameraVideo});
         found.cameras.GetAt(1)->objectIndex.Add(SideFile(kSecondCameraIndex));
         found.databases.Add(SideFile(kDatabase));
@@ -126,7 +129,8 @@ TEST_F(FrameFilling, TotalsAndFrameCoverExactlyTheChosenFiles)
             stated += camera.video.bytes + camera.audio.bytes + camera.objectIndex.bytes;
         }
         EXPECT_THAT((std::array{totals.bytes, bytes, stated}), testing::Each(each.files));
-        EXPECT_EQ(totals.events + totals.databases + totals.objectIndexes + totals.bookmarks, std::popcount(each.files));
+        EXPECT_EQ(totals.events + totals.databases + totals.objectIndexes + totals.bookmarks,
+                  std::popcount(each.files));
         EXPECT_EQ(keys, each.keys);
     }
 }
