@@ -1,6 +1,7 @@
 // The second backup map: dialogs that need no preparation.
 #include "backup/main/hard_disk_dialog.h"
 #include "entry/command_map.h"
+#include "entry/copy_commands.h"
 
 namespace
 {
@@ -22,5 +23,6 @@ bool Backup2Cmd_HDDialog(const Backup2_Basic& header, const Backup2HDData& data)
 
 void InitBackup2CommandTable()
 {
+    g_Backup2Commands.Add(Backup2Command::CopyDialogModeless, Backup2Cmd_CopyDialogModeless);
     g_Backup2Commands.Add(Backup2Command::HDDialog, Backup2Cmd_HDDialog);
 }

@@ -1,6 +1,7 @@
 // The backup map, and those of its commands that stand alone.
 #include "backup/disc/burner_query.h"
 #include "entry/command_map.h"
+#include "entry/copy_commands.h"
 #include "entry/job_commands.h"
 #include "entry/prepared_backup.h"
 #include "foundation/system_facts.h"
@@ -22,6 +23,7 @@ void InitBackupCommandTable()
     g_BackupCommands.Add(BackupCommand::AddFile, BackupCmd_AddFile);
     g_BackupCommands.Add(BackupCommand::Release, BackupCmd_Release);
     g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
+    g_BackupCommands.Add(BackupCommand::CopyDialog, BackupCmd_CopyDialog);
     g_BackupCommands.Add(BackupCommand::HasBurner, HasBurner);
     g_BackupCommands.Add(BackupCommand::AddDaysByCameraList, BackupCmd_AddDaysByCameraList);
 }

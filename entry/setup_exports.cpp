@@ -1,14 +1,14 @@
 // The exports by which the host sets the module up, and gives back what a command handed out.
 #include "entry/KLBackup.h"
+#include "entry/copy_commands.h"
 #include "framework/exception_guard.h"
-#include "framework/window.h"
 #include "host/day_ranges.h"
 #include "host/libraries/database_manager.h"
 #include "host/libraries/disc_interface.h"
 #include "host/remote/client.h"
 #include "host/shared_state.h"
 
-#include <memory>
+#include <utility>
 
 namespace
 {
@@ -84,9 +84,5 @@ void WINAPI KelBackup_FreeObject(BackupObjectType type, void** object)
 {
     if (type != BackupObjectType::CopyDialog || !object || !*object)
         return;
-    ContainExceptions("KelBackup_FreeObject", [&] {
-        // A dialog is handed out as a pointer to its Window.
-        const std::unique_ptr<Window> dialog(static_cast<Window*>(std::exchange(*object, nullptr)));
-        dialog->DestroyWindow();
-    });
+    ContainExceptions("KelBackup_FreeObject", [&] { FreeCopyDialog(std::exchange(*object, nullptr)); });
 }

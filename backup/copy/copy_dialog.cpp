@@ -1,0 +1,235 @@
+// The copy dialog from its opening to the start of its worker, and from the run's end to its closing.
+#include "backup/copy/copy_dialog.h"
+
+#include "backup/copy/copy_engine.h"
+#include "backup/copy/delete_folder.h"
+#include "backup/copy/download_folder_dialog.h"
+#include "backup/copy/fail_log.h"
+#include "backup/medium/log_databases.h"
+#include "foundation/dialogs/file_dialog.h"
+#include "foundation/file.h"
+#include "foundation/path.h"
+#include "foundation/text.h"
+#include "framework/application.h"
+#include "resources/resource.h"
+
+namespace
+{
+constexpr auto kSilentDevice = static_cast<DeviceKind>(6);
+constexpr UINT kPaintInterval = 100;
+} // namespace
+
+KL_BackupCopyDlg::KL_BackupCopyDlg(HWND parent, const KL_Language* language, DiscBurnerObject* burner)
+    : KL_ThreadXMLDlg(IDD_COPY, parent, language), m_burner(burner), m_relay(*this, [this] { Post(kReportsWaiting); })
+{
+    MapMessage(kReportsWaiting, [this] { DeliverReports(); });
+}
+
+void KL_BackupCopyDlg::SetTargetFolder(std::string_view folder)
+{
+    m_run.targetFolder = path::WithBackslash(folder);
+}
+
+int KL_BackupCopyDlg::DoModal(const KL_DeviceRecord& device, CopyOptions options)
+{
+    m_device = &device;
+    m_options = options;
+    const int result = KL_ThreadXMLDlg::DoModal();
+    // The window can be destroyed from outside in mid-run, and the host still waits to hear of the end.
+    NotifyFinish(false);
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+
+bool KL_BackupCopyDlg::Create(bool checkFolder)
+{
+    m_options.checkFolder = checkFolder;
+    return CreateModeless();
+}
+
+void KL_BackupCopyDlg::Free()
+{
+    m_callback = {};
+    DestroyWindow();
+    m_freed = true;
+    if (!m_delivering)
+        delete this;
+}
+
+void KL_BackupCopyDlg::DeleteTemporarySources()
+{
+    if (m_run.downloadOnly)
+        m_run.created.RemoveAll();
+}
+
+void KL_BackupCopyDlg::DoDataExchange()
+{
+    DDX_Texts({
+        {kCaption, IDS_BKCOPYING_DLG_CAPTION},
+        {IDCANCEL, IDS_CANCEL},
+        {IDC_PROGRESS_GROUP, IDS_CHART},
+        {IDC_CURRENT_FILE_GROUP, IDS_COPYING},
+        {IDC_TO_LABEL, IDS_TO},
+        {IDC_FILE_INDEX},
+        {IDC_FILE_COUNT},
+        {IDC_SOURCE_PATH},
+        {IDC_DESTINATION_PATH},
+        {IDC_BYTES_DONE},
+        {IDC_TOTAL_SIZE},
+        {IDC_BYTES_SLASH},
+        {IDC_COPY_ANIMATION, {}, &m_animation},
+        {IDC_PROGRESS, {}, &m_progress.OverallBar()},
+        {IDC_FILE_PROGRESS, {}, &m_progress.FileBar()},
+    });
+}
+
+void KL_BackupCopyDlg::OnInitDialog()
+{
+    const std::optional<int> result = ChooseWayOfWorking();
+    if (!result && StartWorker())
+        return;
+    NotifyFinish(false);
+    EndDialog(result.value_or(IDCANCEL));
+}
+
+std::optional<int> KL_BackupCopyDlg::ChooseWayOfWorking()
+{
+    if (m_run.sources.IsEmpty())
+        return IDCANCEL;
+    m_progress.ShowFileCount(m_run.sources.GetCount());
+    NotifyStart();
+    if (!Exists())
+        return IDCANCEL;
+
+    if (m_device && m_device->Is_Optical() && !m_options.burnAfter)
+        if (const auto remoteBytes = SumRemoteFileSizes(m_run.sources))
+            return ChooseDownloadFolder(*remoteBytes) ? std::nullopt : std::optional(IDCANCEL);
+
+    return ConfirmTargetFolder() ? std::nullopt : std::optional(IDCANCEL);
+}
+
+bool KL_BackupCopyDlg::ChooseDownloadFolder(uint64_t neededBytes)
+{
+    KL_SelDownloadPathDlg choice(m_hWnd, GetLanguage());
+    if (choice.DoModal(neededBytes) != IDOK)
+        return false;
+    m_run.downloadOnly = true;
+    ReplaceTargetFolder(choice.GetPath());
+    return true;
+}
+
+bool KL_BackupCopyDlg::ConfirmTargetFolder()
+{
+    if (!m_options.checkFolder || (m_device && IsSilent()) || m_run.IsResuming() ||
+        !KL_File::GetStatus(m_run.targetFolder))
+        return true;
+    if (MessageBoxIds(IDS_DELETE_BACKUP_FOLDER, IDS_BACKUP_FOLDER_ALREADY_EXIST, MB_YESNO) != IDYES)
+        return false;
+    // A folder that may not or cannot be deleted takes the copy as it is.
+    DeleteFolder(m_run.targetFolder);
+    return true;
+}
+
+void KL_BackupCopyDlg::ReplaceTargetFolder(std::string_view folder)
+{
+    m_run.openerFolder = std::exchange(m_run.targetFolder, path::WithBackslash(folder));
+}
+
+bool KL_BackupCopyDlg::DeleteFolder(const std::string& folder)
+{
+    Item(IDCANCEL).Enable(false);
+    const bool gone = MayDeleteFolder(folder, m_run.sources) && ShellDeleteFolder(m_hWnd, folder);
+    Item(IDCANCEL).Enable(true);
+    return gone;
+}
+
+bool KL_BackupCopyDlg::StartWorker()
+{
+    if (!Exists())
+        return false;
+    // The worker cannot end before its last report is delivered, so one that is not running never started.
+    StartThread(0, false);
+    if (!Is_Running())
+        return false;
+    m_animation.Start(IDR_COPYING_AVI);
+    StartTimer(kPaintTimer, kPaintInterval);
+    return true;
+}
+
+void KL_BackupCopyDlg::Thread_Body()
+{
+    CopyEngine::Run(m_run, m_control, m_relay);
+}
+
+void KL_BackupCopyDlg::StopWorker()
+{
+    StopTimer(kPaintTimer);
+    m_control.Abort();
+    m_relay.Close();
+    Stop_Thread(kWaitForEnd, true);
+}
+
+void KL_BackupCopyDlg::OnDestroy()
+{
+    StopWorker();
+    KL_ThreadXMLDlg::OnDestroy();
+}
+
+void KL_BackupCopyDlg::OnRunEnd()
+{
+    StopWorker();
+    Item(IDCANCEL).Enable(false);
+    m_animation.Stop();
+    m_progress.Paint();
+
+    if (m_run.stopped)
+    {
+        NotifyFinish(false);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!m_run.Succeeded())
+        OfferFailLog();
+    NotifyFinish(m_run.Succeeded());
+    if (Exists())
+        Finish(m_run.Succeeded() ? IDOK : IDCANCEL);
+}
+
+void KL_BackupCopyDlg::OfferFailLog()
+{
+    const std::string count = std::to_string(m_run.failedCount);
+    const std::string text = FillPlaceholders(GetText(m_saveFailLog ? IDS_SOME_COPY_FAIL : IDS_NET_COPY_FAIL), {count});
+    const int answer = LangMessageBox(text, GetText(IDS_WARNING), m_saveFailLog ? MB_OK : MB_YESNO);
+    if (!Exists() || (!m_saveFailLog && answer != IDYES))
+        return;
+
+    KL_FileDlg picker(FilePurpose::Save, GetText(IDS_FAIL_LOG_FILE), m_hWnd);
+    if (picker.DoModal() == IDOK && Exists() &&
+        !WriteFailLogFile(picker.GetPathName(), m_run.targetFolder, m_run.failedDownloads))
+        MessageBoxIds(IDS_FAIL, IDS_ERROR);
+}
+
+void KL_BackupCopyDlg::Finish(int result)
+{
+    if (!IsSilent() && !m_run.downloadOnly)
+    {
+        CreateBackupLogDBs();
+        if (m_run.Succeeded() && Exists())
+            LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_SUCCESS), {m_run.targetFolder}), kApplicationTitle);
+    }
+    EndDialog(result);
+}
+
+FileList KL_BackupCopyDlg::CreateBackupLogDBs()
+{
+    Item(IDCANCEL).Enable(false);
+    if (!m_options.makeLogDatabases)
+        return {};
+    SetText(GetText(IDS_CREATE_LOGDBM_FILE));
+    return WriteLogDatabases(m_run.targetFolder, m_run.copied,
+                             m_run.IsResuming() ? ExistingLogs::AddTo : ExistingLogs::StartAnew);
+}
+
+bool KL_BackupCopyDlg::IsSilent() const
+{
+    return !m_device || m_device->kind == kSilentDevice;
+}

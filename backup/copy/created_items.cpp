@@ -1,0 +1,40 @@
+#include "backup/copy/created_items.h"
+
+#include "foundation/file.h"
+#include "foundation/path.h"
+
+bool CreatedItems::CreateFolder(const std::string& folder)
+{
+    if (folder.empty())
+        return false;
+    if (folder == m_lastFolder)
+        return true;
+
+    const auto exists = [&] { return KL_File::GetStatus(folder).has_value(); };
+    if (!exists())
+    {
+        const std::string level = path::WithoutBackslash(path::ReplaceAll(folder, "/", "\\"));
+        CreateFolder(path::FolderOf(level));
+        if (CreateDirectoryA(level.c_str(), nullptr))
+            m_folders.push_back(level);
+        else if (!exists())
+            return false;
+    }
+    m_lastFolder = folder;
+    return true;
+}
+
+void CreatedItems::RemoveAll()
+{
+    for (const std::string& file : m_files)
+        DeleteOwnFile(file);
+    for (; !m_folders.empty(); m_folders.pop_back())
+        RemoveDirectoryA(m_folders.back().c_str());
+    *this = {};
+}
+
+void DeleteOwnFile(const std::string& file)
+{
+    if (!DeleteFileA(file.c_str()) && SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL))
+        DeleteFileA(file.c_str());
+}
