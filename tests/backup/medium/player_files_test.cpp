@@ -4,9 +4,9 @@
 #include "foundation/profile.h"
 #include "foundation/wide_text.h"
 #include "framework/file.h"
-#include "host/records.h"
 #include "simulator/recorder/simulation.h"
 #include "tests/backup/listed_cameras.h"
+#include "tests/host/scripted_host.h"
 
 #include <gmock/gmock.h>
 
@@ -15,29 +15,6 @@ using testing::IsEmpty;
 
 namespace
 {
-struct HostWithFiles final : IHostCallBack
-{
-    void OnDatabaseFilesCopied(char**, int) override {}
-    void OnBackupStart(int, uint32_t) override {}
-    void OnFileProgress(int, uint32_t, uint32_t, const char*) override {}
-    void OnFileDone(BOOL) override {}
-    void OnBackupDone(BOOL, uint32_t, uint32_t) override {}
-    void OnOperationBegin() override {}
-    void OnOperationEnd() override {}
-
-    int OnCommand(KL_CMD* command) override
-    {
-        auto& record = *RecordAs<KLBKCB_COMMAND_EXTENDFILES_DATA>(command);
-        record.wide = wide;
-        record.count = static_cast<int32_t>(paths.size());
-        record.paths = paths.data();
-        return 0;
-    }
-
-    bool wide = false;
-    std::vector<const void*> paths;
-};
-
 class PlayerFileLists : public testing::Test
 {
 protected:
@@ -148,13 +125,18 @@ TEST_F(PlayerFileLists, AHostOfVersion3AddsFilesOfItsOwn)
     Install({"Site\\notes.txt"});
     const std::string narrow = folder / "Site\\notes.txt";
     const std::wstring wide = AnsiToWide(narrow);
-    HostWithFiles host;
+    std::vector<const void*> paths{"C:\\missing.txt", nullptr, narrow.c_str()};
+    ScriptedHost host;
+    host.onCommand = [&](KL_CMD* command) {
+        auto& record = *RecordAs<KLBKCB_COMMAND_EXTENDFILES_DATA>(command);
+        record.wide = paths.back() == wide.c_str();
+        record.count = static_cast<int32_t>(paths.size());
+        record.paths = paths.data();
+        return 0;
+    };
 
-    host.paths = {"C:\\missing.txt", nullptr, narrow.c_str()};
-    EXPECT_THAT(Described(LoadFullPlayer("Camera", {3, &host})), ElementsAre("Top Site\\notes.txt"));
-    EXPECT_THAT(Described(LoadFullPlayer("Camera", {2, &host})), IsEmpty());
-
-    host.wide = true;
-    host.paths = {wide.c_str()};
-    EXPECT_EQ(LoadFullPlayer("Camera", {3, &host}).bytes, 5U);
+    EXPECT_THAT(Described(LoadFullPlayer("Camera", host.Callback())), ElementsAre("Top Site\\notes.txt"));
+    EXPECT_THAT(Described(LoadFullPlayer("Camera", host.Callback(2))), IsEmpty());
+    paths = {wide.c_str()};
+    EXPECT_EQ(LoadFullPlayer("Camera", host.Callback()).bytes, 5U);
 }
