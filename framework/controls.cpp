@@ -17,7 +17,7 @@ std::optional<SYSTEMTIME> DateTimePicker::Value() const
 
 void Animation::Start(UINT aviId) const
 {
-    ModifyExStyle(kMirroredStyles, 0);
+    KeepLeftToRight();
     if (Send(ACM_OPENA, ModuleInstance(), MAKEINTRESOURCEA(aviId)))
         Play();
 }

@@ -26,6 +26,14 @@ void WindowRef::ModifyExStyle(DWORD remove, DWORD add) const
     SetWindowLongA(m_hWnd, GWL_EXSTYLE, (ExStyle() & ~remove) | add);
 }
 
+void WindowRef::KeepLeftToRight() const
+{
+    ModifyExStyle(kMirroredStyles, 0);
+    // A control's own children, such as a time picker's arrows, stay on the mirrored side until it places them again.
+    const RECT client = ClientRect();
+    Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
+
 SIZE WindowRef::MeasureText(HFONT font) const
 {
     const WindowDC dc(m_hWnd);

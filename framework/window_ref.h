@@ -68,6 +68,8 @@ public:
     DWORD ExStyle() const { return GetWindowLongA(m_hWnd, GWL_EXSTYLE); }
     void ModifyStyle(DWORD remove, DWORD add) const;
     void ModifyExStyle(DWORD remove, DWORD add) const;
+    /// Undoes the mirroring of a right-to-left dialog, for what would read wrongly: a time, a path, a film.
+    void KeepLeftToRight() const;
 
     HFONT Font() const { return reinterpret_cast<HFONT>(Send(WM_GETFONT)); }
     void SetFont(HFONT font) const { Send(WM_SETFONT, font, TRUE); }

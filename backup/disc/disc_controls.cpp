@@ -50,6 +50,7 @@ void DiscControls::Open()
 {
     m_drives.Open();
     m_dialog.Item(IDC_ERASE_DISC).Enable(m_drives.CanErase());
+    m_dialog.Item(IDC_BURN_PROGRAM).KeepLeftToRight();
     m_dialog.Item(IDC_BURN_PROGRAM).SetText(ProgramSettings().GetString(kProgramSection, kProgramKey));
 }
 

@@ -72,6 +72,7 @@ void KL_Backup2HDDlg::DoDataExchange()
         {IDC_END_DATE},
         {IDC_END_TIME},
     });
+    Item(IDC_TARGET_FOLDER).KeepLeftToRight();
     m_pickers.Attach(Handle());
     m_cameras.AttachButtons(Handle());
 }

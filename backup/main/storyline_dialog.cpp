@@ -28,8 +28,8 @@ void KL_StoryLineDlg::DoDataExchange()
         {IDC_STORY_GROUP, IDS_STORYLINE},
         {IDC_STORY_NAME, IDS_STORYLINE, &m_name},
         {IDC_STORY_LIST, {}, &m_list},
-        {IDC_STORY_UP},
-        {IDC_STORY_DOWN},
+        {IDC_STORY_UP, IDS_MOVE_UP},
+        {IDC_STORY_DOWN, IDS_MOVE_DOWN},
     });
 }
 

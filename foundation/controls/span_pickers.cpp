@@ -7,7 +7,11 @@ void SpanPickers::Attach(HWND dialog)
     m_end.date.Attach(GetDlgItem(dialog, IDC_END_DATE));
     m_end.time.Attach(GetDlgItem(dialog, IDC_END_TIME));
     for (const Pair* pair : {&m_start, &m_end})
+    {
+        pair->date.KeepLeftToRight();
+        pair->time.KeepLeftToRight();
         pair->time.SetFormat("HH:mm:ss");
+    }
 }
 
 void SpanPickers::Show(SpanEnd end, const KL_SystemTime& time) const
