@@ -5,6 +5,7 @@
 
 #include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace sim
@@ -16,7 +17,10 @@ struct Track
     FileKind kind = FileKind::Video;
     bool daylightSaving = false;
 
-    auto operator<=>(const Track&) const = default;
+    bool operator<(const Track& other) const
+    {
+        return std::tie(camera, kind, daylightSaving) < std::tie(other.camera, other.kind, other.daylightSaving);
+    }
 };
 
 /// A clip is identified by its track and its start to the second.

@@ -46,7 +46,7 @@ bool StartTransfer(Recorder& recorder, uint32_t server, const NetRestartBlock& r
 {
     if (recorder.Settings().version < kFirstTransferVersion)
         return false;
-    auto sender = std::make_unique<Sender>(ServedFile(recorder, server, request.path), *request.receiver);
+    auto sender = std::make_unique<Sender>(Sender{{recorder, server, request.path}, *request.receiver});
     if (!sender->file)
         return false;
     sender->file.Seek(request.bytesReceived);
