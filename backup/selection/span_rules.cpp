@@ -11,9 +11,9 @@ bool IsTooLong(const KL_SystemTime& start, const KL_SystemTime& end)
 }
 } // namespace
 
-MediaSpan WholeDayOf(const KL_SystemTime& time)
+MediaSpan DefaultSpanOn(const KL_SystemTime& date)
 {
-    MediaSpan day{time, time};
+    MediaSpan day{date, date};
     day.start.Set_Time(0, 0, 0, 0);
     day.end.Set_Time(23, 59, 59, 0);
     return day;

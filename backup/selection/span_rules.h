@@ -3,8 +3,8 @@
 
 #include "foundation/system_time.h"
 
-/// From midnight to the day's last second.
-MediaSpan WholeDayOf(const KL_SystemTime& time);
+/// From midnight to 23:59:59.000.
+MediaSpan DefaultSpanOn(const KL_SystemTime& date);
 
 // The end that the user moved gives way, never the other one. A start is at the beginning of its second, an end at the
 // close of its own.
