@@ -11,6 +11,7 @@
 // - A camera index counts from 0, in the order of the calls to KelBackup_SetDatabase.
 // - A window object is an MFC window object (CWnd*), of which the module reads only the handle, at offset 32.
 // - A block with a `size` has grown over time. A host sets it to the size of the block that it knows.
+// - While the prepared Backup dialog is open, the commands that open, replace or release it answer 0.
 // - No set-up function may be called while a command runs; KelBackup_RunningBackupOrDelete tells.
 #pragma once
 

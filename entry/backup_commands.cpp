@@ -2,6 +2,7 @@
 #include "backup/disc/burner_query.h"
 #include "entry/command_map.h"
 #include "entry/copy_commands.h"
+#include "entry/dialog_commands.h"
 #include "entry/job_commands.h"
 #include "entry/prepared_backup.h"
 #include "foundation/system_facts.h"
@@ -18,9 +19,13 @@ bool BackupCmd_GetDiskFreeSpace(BackupFreeSpaceData* data)
 
 void InitBackupCommandTable()
 {
+    g_BackupCommands.Add(BackupCommand::DoModalAdvanced, BackupCmd_DoModalAdvanced);
+    g_BackupCommands.Add(BackupCommand::DoModalEasy, BackupCmd_DoModalEasy);
+    g_BackupCommands.Add(BackupCommand::DoModalDays, BackupCmd_DoModalDays);
     g_BackupCommands.Add(BackupCommand::Prepare, BackupCmd_Prepare);
     g_BackupCommands.Add(BackupCommand::AddDaysByMask, BackupCmd_AddDaysByMask);
     g_BackupCommands.Add(BackupCommand::AddFile, BackupCmd_AddFile);
+    g_BackupCommands.Add(BackupCommand::RunSchedule, BackupCmd_RunSchedule);
     g_BackupCommands.Add(BackupCommand::Release, BackupCmd_Release);
     g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
     g_BackupCommands.Add(BackupCommand::CopyDialog, BackupCmd_CopyDialog);

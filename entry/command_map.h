@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <type_traits>
 
 template <typename Id, typename Header>
@@ -75,4 +76,10 @@ bool BlockHas(const Block& block, const Field& field)
 inline bool IsArrayGiven(const void* items, int count)
 {
     return count <= 0 || items != nullptr;
+}
+
+/// Empty without a pointer, and for a count below 1.
+inline std::span<const KL_FileRecord> RecordsOf(const KL_FileRecord* records, int count)
+{
+    return {records, records && count > 0 ? static_cast<size_t>(count) : 0};
 }

@@ -2,9 +2,9 @@
 
 #include "backup/copy/copy_dialog.h"
 #include "entry/command_map.h"
+#include "entry/prepared_backup.h"
 
 #include <memory>
-#include <span>
 
 namespace
 {
@@ -15,7 +15,7 @@ bool FillFromBlock(KL_BackupCopyDlg& dialog, const Block& data)
     if (!data.targetFolder || !IsArrayGiven(data.records, data.count))
         return false;
     dialog.SetTargetFolder(data.targetFolder);
-    for (KL_FileRecord record : std::span(data.records, std::max(data.count, 0)))
+    for (KL_FileRecord record : RecordsOf(data.records, data.count))
     {
         record.camera = record.Camera_In_Name();
         dialog.GetSourceList().Add(std::move(record));
@@ -32,7 +32,8 @@ bool ChecksFolder(const Block& data)
 
 bool BackupCmd_CopyDialog(const Backup_Basic& header, const BackupCopyData& data)
 {
-    KL_BackupCopyDlg dialog(HandleOfHostWindow(header.parent), nullptr);
+    const PreparedLanguage language;
+    KL_BackupCopyDlg dialog(HandleOfHostWindow(header.parent), language.Get());
     return FillFromBlock(dialog, data) &&
            dialog.DoModal(KL_DeviceRecord(), {.checkFolder = ChecksFolder(data)}) == IDOK;
 }

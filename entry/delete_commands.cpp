@@ -12,11 +12,6 @@ KL_DeleteLogDlg DialogFor(const DI_Basic& header, Form form)
     return {form, HandleOfHostWindow(header.parent), header.remoteLog, header.language};
 }
 
-KL_DeleteLogDlg::Records RecordsOf(const KL_FileRecord* records, int count)
-{
-    return {records, records && count > 0 ? static_cast<size_t>(count) : 0};
-}
-
 bool DeleteCmd_DoModal(const DI_Basic& header, const DeleteDialogData* data)
 {
     const DatabaseFocusGuard focus;

@@ -2,11 +2,39 @@
 #pragma once
 
 #include "entry/KLBackup.h"
+#include "foundation/language.h"
 #include "host/backup_job.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+class KL_BackupDlg;
+
+/// There whenever the dialog is.
 inline std::unique_ptr<BackupJob> g_CurrentJob;
 
+// Both fail, and change nothing, while the dialog is open or its language is in use.
 bool BackupCmd_Prepare(const Backup_Basic& header, const BackupPrepareData& data);
 bool BackupCmd_Release();
+
+/// Has `open` run the dialog, and gives the databases their days back afterwards. True when that answers IDOK. It is
+/// not called when no dialog is prepared, or when that is open already.
+bool OpenPreparedDialog(const std::function<int(KL_BackupDlg&)>& open);
+
+/// The prepared dialog's language, for another dialog. It is loaded anew: the prepared dialog has its own loaded only
+/// while it is open, and only for its thread.
+class PreparedLanguage
+{
+public:
+    PreparedLanguage();
+    PreparedLanguage(const PreparedLanguage&) = delete;
+    PreparedLanguage& operator=(const PreparedLanguage&) = delete;
+    ~PreparedLanguage();
+
+    /// Null when no dialog is prepared.
+    const KL_Language* Get() const { return m_language ? &*m_language : nullptr; }
+
+private:
+    std::optional<CLanguage> m_language;
+};

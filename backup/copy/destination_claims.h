@@ -10,6 +10,7 @@
 class DestinationClaims
 {
 public:
+    DestinationClaims() = default;
     /// The local sources hold their own places from the start. Completes their paths.
     explicit DestinationClaims(FileList& sources);
 

@@ -16,14 +16,6 @@ std::vector<std::string> DriveRoots()
     return roots;
 }
 
-KL_DeviceRecord HardDisk(DeviceKind kind, const std::string& root)
-{
-    KL_DeviceRecord disk;
-    disk.kind = kind;
-    disk.deviceName = disk.root = disk.secondDescription = disk.firstDescription = root;
-    return disk;
-}
-
 KL_DeviceRecord OpticalDrive(const std::string& root)
 {
     KL_DeviceRecord drive;
@@ -34,6 +26,14 @@ KL_DeviceRecord OpticalDrive(const std::string& root)
     return drive;
 }
 } // namespace
+
+KL_DeviceRecord HardDiskRecord(DeviceKind kind, const std::string& root)
+{
+    KL_DeviceRecord disk;
+    disk.kind = kind;
+    disk.deviceName = disk.root = disk.secondDescription = disk.firstDescription = root;
+    return disk;
+}
 
 void GetDevices(DiscBurnerObject* burner, DeviceList* hardDisks, DeviceList* opticalDrives)
 {
@@ -49,9 +49,9 @@ void GetDevices(DiscBurnerObject* burner, DeviceList* hardDisks, DeviceList* opt
             continue;
         const UINT type = GetDriveTypeA(root.c_str());
         if (hardDisks && (type == DRIVE_REMOVABLE || type == DRIVE_FIXED))
-            hardDisks->Add(HardDisk(DeviceKind::LocalDisk, root));
+            hardDisks->Add(HardDiskRecord(DeviceKind::LocalDisk, root));
         else if (hardDisks && type == DRIVE_REMOTE)
-            hardDisks->Add(HardDisk(DeviceKind::NetworkDisk, root));
+            hardDisks->Add(HardDiskRecord(DeviceKind::NetworkDisk, root));
         else if (opticalDrives && type == DRIVE_CDROM)
             opticalDrives->Add(OpticalDrive(root));
     }

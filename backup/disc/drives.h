@@ -3,6 +3,9 @@
 
 #include "foundation/records/device_record.h"
 
+/// Without its capacity.
+KL_DeviceRecord HardDiskRecord(DeviceKind kind, const std::string& root);
+
 /// Refills the lists that are given. Floppy drives are left out. An optical drive gets only its root and device name.
 void GetDevices(DiscBurnerObject* burner, DeviceList* hardDisks, DeviceList* opticalDrives);
 

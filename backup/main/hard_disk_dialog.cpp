@@ -1,6 +1,6 @@
 #include "backup/main/hard_disk_dialog.h"
 
-#include "backup/main/last_backup_path.h"
+#include "backup/main/backup_settings.h"
 #include "foundation/dialogs/folder_dialog.h"
 #include "foundation/file.h"
 #include "foundation/path.h"
