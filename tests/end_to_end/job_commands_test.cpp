@@ -1,0 +1,125 @@
+// Preparing a backup, and the commands that fill its job.
+#include "foundation/folders.h"
+#include "tests/end_to_end/end_to_end.h"
+#include "tests/support/scripted_database.h"
+
+namespace
+{
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class JobCommands : public EndToEnd
+{
+protected:
+    int Prepare(int cameraCount) { return Give(BackupCommand::Prepare, BackupPrepareData{.cameraCount = cameraCount}); }
+    int AddPoint(uint32_t mask) { return Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, mask, &point}); }
+
+    /// Number and name of each object that the module created and has had load a day.
+    std::vector<std::string> SearchedDatabases()
+    {
+        std::vector<std::string> searched;
+        for (const KL_DatabaseObject* live : system.liveDatabases.Copy())
+        {
+            auto* database = const_cast<KL_DatabaseObject*>(live);
+            uint32_t from = 0;
+            uint32_t to = 0;
+            char name[MAX_PATH] = {};
+            database->Get_Day_Range(&from, &to);
+            database->Get_Camera_Name(sizeof name, name);
+            if (from != 0)
+                searched.push_back(Format("%d %s", database->Get_Camera_No(), name));
+        }
+        return searched;
+    }
+
+    const SYSTEMTIME point = sim::At("2021-04-09 10:00:05");
+};
+
+TEST_F(JobCommands, PrepareCreatesDatabasesOnlyIntoEmptyLists)
+{
+    EXPECT_EQ(Give(BackupCommand::Prepare, BackupPrepareData{.createNoDatabases = TRUE}), 1);
+    EXPECT_EQ(system.databaseRequests, 0);
+
+    // A list for which nothing could be created stays empty, so that the next time fills it.
+    system.settings->failCreations = {1, 2, 3, 4};
+    EXPECT_EQ(Prepare(2), 1);
+    EXPECT_EQ(Prepare(0), 1);
+    EXPECT_EQ(system.liveDatabases->size(), 256u);
+
+    EXPECT_EQ(Give(BackupCommand::Release), 1);
+    EXPECT_EQ(Prepare(0), 1);
+    EXPECT_EQ(system.liveDatabases->size(), 256u);
+}
+
+TEST_F(JobCommands, ACameraWithoutAnObjectKeepsItsPlaceSoThatAudioStaysWithItsVideo)
+{
+    const std::string settings = g_WindowsFolder + "KelMulti.ini";
+    WriteWholeFile(settings, "[Camera 3]\r\nNaming=Loading bay\r\n");
+    local.SetCamera(3, {.name = "as recorded"});
+    for (const int camera : {1, 2, 3})
+        local.Add({.camera = camera, .start = sim::At("2021-04-09 10:00")});
+    system.settings->failCreations = {2};
+    EXPECT_EQ(Prepare(3), 1);
+    DeleteFileA(settings.c_str());
+
+    EXPECT_EQ(AddPoint(0b110), 1);
+    EXPECT_THAT(SearchedDatabases(), UnorderedElementsAre("3 Loading bay", "3 as recorded"));
+}
+
+TEST_F(JobCommands, CamerasAreChosenByMaskOrListAndRemoteOnesGetTheirDaysBack)
+{
+    ScriptedDatabase cameras[33];
+    for (ScriptedDatabase& camera : cameras)
+        Dll().KelBackup_SetDatabase(&camera, nullptr, FALSE, TRUE);
+    cameras[32].server = 7;
+    cameras[32].firstDay = 20200101;
+    Prepare(0);
+    const auto queries = [&] {
+        std::vector<std::string> made;
+        for (size_t index = 0; index < std::size(cameras); ++index)
+            for (const std::string& call : cameras[index].TakeCalls("Get_Prev_File"))
+                made.push_back(std::to_string(index) + " " + call);
+        return made;
+    };
+
+    EXPECT_EQ(AddPoint(0x80000001), 1);
+    EXPECT_THAT(queries(),
+                ElementsAre("0 Get_Prev_File 0 0 20210409100005000", "31 Get_Prev_File 0 0 20210409100005000"));
+
+    const uint32_t indexes[] = {5, 4'000'000'000};
+    const uint32_t ids[] = {77, 78};
+    EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{2, 1, indexes, ids, &point}), 1);
+    EXPECT_THAT(queries(), ElementsAre("5 Get_Prev_File 77 0 20210409100005000"));
+
+    const uint32_t remote = 32;
+    EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &remote, ids, &point}), 1);
+    EXPECT_THAT(cameras[remote].TakeCalls("Open_Day"), ElementsAre("Open_Day 20210409 0", "Open_Day 20200101 0"));
+    Shutdown();
+}
+
+TEST_F(JobCommands, TheyFailWithoutAJobAPointerOrAFile)
+{
+    using Type = BackupAddFileData::Type;
+    const sim::Recording clip = local.Add({.start = sim::At("2021-04-09 10:00")});
+    const BackupAddFileData file{Type::Video, clip.file.c_str()};
+    const uint32_t zero = 0;
+    const auto succeeding = [&] {
+        return Give(BackupCommand::AddFile, file) + AddPoint(1) +
+               Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &zero, &zero, &point});
+    };
+    EXPECT_EQ(succeeding(), 0);
+    Prepare(1);
+    EXPECT_EQ(succeeding(), 3);
+
+    const std::string missing = clip.file + ".avi";
+    EXPECT_EQ(Give(BackupCommand::AddFile, BackupAddFileData{Type::Video, missing.c_str()}), 0);
+    EXPECT_EQ(Give(BackupCommand::AddFile, BackupAddFileData{Type::Video, nullptr}), 0);
+    EXPECT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 1, nullptr}), 0);
+    EXPECT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{-1, 1, nullptr}), 1);
+    EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, nullptr, &zero, &point}), 0);
+    EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &zero, nullptr, &point}), 0);
+
+    Give(BackupCommand::Release);
+    EXPECT_EQ(succeeding(), 0);
+}
+} // namespace
