@@ -110,6 +110,7 @@ void KL_BackupDlg::DoDataExchange()
         {IDC_VIEW_BACKUP_LOG, IDS_VIEW_BACKUP_LOG},
     });
     DDX_Option({{{IDC_EXPORT_STORYLINE, IDS_STORY_PLAYBACK, &m_exportStoryline}, OptionLayout::CheckBox}});
+    Item(IDC_TARGET_FOLDER).KeepLeftToRight();
     m_discs.Bind();
     m_gauge.Bind();
 }
