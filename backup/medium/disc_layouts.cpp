@@ -43,10 +43,12 @@ void MoveRecentDatabaseToCache(KL_FileRecord& database)
         database = std::move(copy);
 }
 
-/// A bookmark of the recorder itself keeps its folders below the module's. One from elsewhere has none there.
-Place DiscBookmarkPlace(const KL_FileRecord& source)
+/// A bookmark of this recorder keeps its folders below the module's. A downloaded one has none there, even when the
+/// download folder lies below the module's.
+Place DiscBookmarkPlace(const KL_FileRecord& source, std::string_view sourceRoot)
 {
-    return PlayerPlace(source).value_or(BookmarkPlace(source));
+    const bool downloaded = !sourceRoot.empty() && path::StartsWithNoCase(source.Path(), sourceRoot);
+    return (downloaded ? std::nullopt : PlayerPlace(source)).value_or(BookmarkPlace(source));
 }
 
 Placement PasteAsItIs(const KL_FileRecord& source, FileKind kind, KL_FileRecord& destination)
@@ -111,7 +113,7 @@ Placement BuildNeroDiscRecord(std::string_view discRoot, std::string_view source
     case FileKind::Plain:
         return put(RootPlace(source));
     case FileKind::Bookmark:
-        return put(DiscBookmarkPlace(source));
+        return put(DiscBookmarkPlace(source, sourceRoot));
     default:
         return PlacementWithoutRule(source.kind);
     }

@@ -74,6 +74,8 @@ void CDirDialog::OnInitialized(HWND picker) const
 {
     if (!m_initialFolder.empty())
         SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(m_initialFolder.c_str()));
+    if (!m_caption.empty())
+        SetWindowTextA(picker, m_caption.c_str());
 }
 
 void CDirDialog::OnSelChanged(HWND picker, const std::string& folder) const

@@ -17,6 +17,7 @@ public:
     bool WasShown() const { return m_shown; }
     /// Nothing outside this folder is offered.
     void SetRootFolder(std::string folder) { m_rootFolder = std::move(folder); }
+    void SetCaption(std::string caption) { m_caption = std::move(caption); }
     const std::string& InitialFolder() const { return m_initialFolder; }
 
 private:
@@ -27,6 +28,7 @@ private:
     FolderRules m_rules;
     std::string m_initialFolder;
     std::string m_rootFolder;
+    std::string m_caption; ///< empty: the system's
     std::string m_selectedFolder;
     bool m_shown = false;
 };

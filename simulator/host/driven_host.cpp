@@ -33,9 +33,17 @@ const Module& DrivenHost::Dll()
     return *m_module;
 }
 
+const SimulatedDiscs& DrivenHost::Discs()
+{
+    if (!m_discs)
+        m_discs = std::make_unique<SimulatedDiscs>(Dll().Handle());
+    return *m_discs;
+}
+
 void DrivenHost::Unload()
 {
     system.EndTransfers();
+    m_discs.reset();
     ui.Run([this] { m_module.reset(); });
 }
 

@@ -1,6 +1,7 @@
 // A whole host for tests and benchmarks: a recording system, an installed module, and a thread that gives it commands.
 #pragma once
 
+#include "simulator/discs/simulated_discs.h"
 #include "simulator/driver/driver.h"
 #include "simulator/host/host_callback.h"
 #include "simulator/host/installation.h"
@@ -17,7 +18,9 @@ public:
 
     /// Loads the module when it is first asked for, so the installation and the system can be shaped before.
     const Module& Dll();
-    /// Just that, as a host would. Shutdown also clears away what a test has left behind.
+    /// Until this is first asked for, the module finds no optical drive. They go when it is unloaded.
+    const SimulatedDiscs& Discs();
+    /// Unloads the module and no more, as a host would. Shutdown also clears away what a test has left behind.
     void Unload();
     void Shutdown();
 
@@ -61,5 +64,6 @@ private:
     }
 
     std::unique_ptr<Module> m_module;
+    std::unique_ptr<SimulatedDiscs> m_discs;
 };
 } // namespace sim

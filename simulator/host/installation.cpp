@@ -4,7 +4,7 @@ namespace sim
 {
 Installation::Installation()
 {
-    for (const char* name : {kModule, "KLBackup.xml", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll"})
+    for (const char* name : {kModule, "KLBackup.xml", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll", "NeroAPI.dll"})
         CopyFileA((ProgramFolder() + name).c_str(), (*this / name).c_str(), FALSE);
 }
 

@@ -17,6 +17,13 @@ public:
     ImportPatch& operator=(const ImportPatch&) = delete;
     ~ImportPatch() { Exchange(m_slot, m_previous); }
 
+    /// What the module called before, for a replacement that passes some calls on.
+    template <typename Function>
+    Function* Previous() const
+    {
+        return reinterpret_cast<Function*>(m_previous);
+    }
+
 private:
     static void** FindSlot(HMODULE module, const char* function);
     static void* Exchange(void** slot, void* value);

@@ -10,9 +10,10 @@ TEST_F(EndToEnd, TheInstalledLibrariesAreLoadedAndServeTheTestsOwnSystem)
     local.Add({.camera = 2, .start = sim::At("2021-04-09 10:00")});
     Dll().UseCameras(local);
 
-    for (const char* library : {"KLBackup.dll", "KLLQDServer.dll", "KlDBMan.dll"})
+    for (const char* library : {"KLBackup.dll", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll"})
         EXPECT_NE(GetModuleHandleA((installation / library).c_str()), nullptr) << library;
-    EXPECT_THAT(system.lifecycleCalls.Copy(), testing::ElementsAre("KelDBMan_Initial", "KelLQSvr_Initial"));
+    EXPECT_THAT(system.lifecycleCalls.Copy(),
+                testing::ElementsAre("KLImapi_Initial", "KelDBMan_Initial", "KelLQSvr_Initial"));
     EXPECT_THAT(trace.Take(), Contains(AllOf(HasSubstr("Success"), HasSubstr(installation / "KlDBMan.dll"))));
 
     BackupFreeSpaceData space{.path = target.Path().c_str()};
