@@ -1,5 +1,6 @@
 // The backup map, and those of its commands that stand alone.
 #include "backup/disc/burner_query.h"
+#include "backup/disc/disc_dialog.h"
 #include "entry/command_map.h"
 #include "entry/copy_commands.h"
 #include "entry/dialog_commands.h"
@@ -15,6 +16,11 @@ bool BackupCmd_GetDiskFreeSpace(BackupFreeSpaceData* data)
         data->freeBytes = data->path ? GetDiskFreeBytes(data->path) : 0;
     return true;
 }
+
+bool BackupCmd_BurnFolder(const Backup_Basic& header, const BackupBurnData& data)
+{
+    return KL_Backup2CDDlg(HandleOfHostWindow(header.parent)).DoModal(data.folder) == IDOK;
+}
 } // namespace
 
 void InitBackupCommandTable()
@@ -29,6 +35,7 @@ void InitBackupCommandTable()
     g_BackupCommands.Add(BackupCommand::Release, BackupCmd_Release);
     g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
     g_BackupCommands.Add(BackupCommand::CopyDialog, BackupCmd_CopyDialog);
+    g_BackupCommands.Add(BackupCommand::BurnFolder, BackupCmd_BurnFolder);
     g_BackupCommands.Add(BackupCommand::HasBurner, HasBurner);
     g_BackupCommands.Add(BackupCommand::AddDaysByCameraList, BackupCmd_AddDaysByCameraList);
 }

@@ -100,10 +100,8 @@ std::optional<int> KL_BackupCopyDlg::ChooseWayOfWorking()
     if (!Exists())
         return IDCANCEL;
 
-    if (m_device && m_device->Is_Optical() && !m_options.burnAfter)
-        if (const auto remoteBytes = SumRemoteFileSizes(m_run.sources))
-            return ChooseDownloadFolder(*remoteBytes) ? std::nullopt : std::optional(IDCANCEL);
-
+    if (IsForDisc())
+        return ChooseWayOntoDisc();
     return ConfirmTargetFolder() ? std::nullopt : std::optional(IDCANCEL);
 }
 
@@ -210,7 +208,11 @@ void KL_BackupCopyDlg::OfferFailLog()
 
 void KL_BackupCopyDlg::Finish(int result)
 {
-    if (!IsSilent() && !m_run.downloadOnly)
+    if (IsForDisc())
+    {
+        result = m_run.Succeeded() && FinishDisc() ? result : IDCANCEL;
+    }
+    else if (!IsSilent())
     {
         CreateBackupLogDBs();
         if (m_run.Succeeded() && Exists())

@@ -73,6 +73,17 @@ private:
     /// There is no device, or one for which nothing is asked, shown or added.
     bool IsSilent() const;
 
+    // For an optical device.
+    bool IsForDisc() const { return m_device && m_device->Is_Optical(); }
+    std::optional<int> ChooseWayOntoDisc();
+    /// Makes the emptied burning area the target folder.
+    bool StageInBurningArea();
+    /// After a run in which every file arrived.
+    bool FinishDisc();
+    /// Fills the copied list without copying. For the burning SDK, sources and copies then pair up by their index.
+    bool PrepareDiscFiles();
+    bool BurnDisc();
+
     // While it runs.
     void OnTimer(UINT_PTR id) override;
     void OnCancel() override;

@@ -13,9 +13,6 @@ enum class Medium
     OSBurning = 3,
 };
 
-/// What the system's burning wants free on the Windows drive, beyond the files themselves.
-inline constexpr uint64_t kOSBurningBufferBytes = 1024 * 1024 * 1024;
-
 class DiscControls
 {
 public:

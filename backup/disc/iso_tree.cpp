@@ -15,7 +15,7 @@ std::string_view PathOnDisc(std::string_view target)
 }
 } // namespace
 
-bool IsoTree::Build(FileList& sources, FileList& targets)
+bool IsoTree::Build(const FileList& sources, const FileList& targets)
 {
     m_root = {};
     m_items.clear();
@@ -25,14 +25,7 @@ bool IsoTree::Build(FileList& sources, FileList& targets)
 
     for (int i = 0; i < sources.GetCount(); ++i)
     {
-        KL_FileRecord& source = *sources.GetAt(i);
-        KL_FileRecord& target = *targets.GetAt(i);
-        for (KL_FileRecord* record : {&source, &target})
-        {
-            if (record->Is_Clip())
-                record->Get_Full_File_Name();
-        }
-        if (!AddFile(source.Path(), PathOnDisc(target.Path())))
+        if (!AddFile(sources.GetAt(i)->Path(), PathOnDisc(targets.GetAt(i)->Path())))
             return false;
     }
     return true;

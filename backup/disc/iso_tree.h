@@ -17,7 +17,7 @@ public:
 
     /// Each source is burnt at the path of the target with the same index. False when the disc would not hold every one
     /// of them: there is none, one lacks its partner or a path, or its own path does not fit an item.
-    bool Build(FileList& sources, FileList& targets);
+    bool Build(const FileList& sources, const FileList& targets);
 
     /// The first item in the disc's root folder.
     NeroIsoItem* Root() const { return m_root.firstChild; }

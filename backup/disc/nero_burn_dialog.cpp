@@ -37,7 +37,7 @@ KL_NeroBurnDlg::KL_NeroBurnDlg(HWND parent, const KL_Language* language, const K
     MapMessage(kGetMinMaxInfo, [this](WPARAM, MINMAXINFO* limits) { OnGetMinMaxInfo(*limits); });
 }
 
-int KL_NeroBurnDlg::Run(FileList& sources, FileList& targets)
+int KL_NeroBurnDlg::Run(const FileList& sources, const FileList& targets)
 {
     const HostOperation operation(m_callback);
     if (!m_disc)
@@ -156,8 +156,8 @@ void KL_NeroBurnDlg::OnGetMinMaxInfo(MINMAXINFO& limits) const
     limits.ptMinTrackSize = {Width(frame), Height(frame)};
 }
 
-bool BurnWithNero(HWND parent, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting, FileList& sources,
-                  FileList& targets, const KL_Language* language, const KL_Callback& callback)
+bool BurnWithNero(HWND parent, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting, const FileList& sources,
+                  const FileList& targets, const KL_Language* language, const KL_Callback& callback)
 {
     KL_NeroBurnDlg dialog(parent, language, callback);
     dialog.SetVolumeName(KL_SystemTime::Now().Get_Format_String("YMD"));

@@ -30,7 +30,7 @@ public:
     void SetDiscInfo(const NeroDiscInfo* disc) { m_disc = disc; }
 
     /// Burns each source at the path of the target with the same index. IDOK only when all of them are on the disc.
-    int Run(FileList& sources, FileList& targets);
+    int Run(const FileList& sources, const FileList& targets);
 
 private:
     void OnInitDialog() override;
@@ -61,5 +61,5 @@ private:
 };
 
 /// Burns what a copy dialog has laid out onto the disc that `waiting` has found, with today's date as its name.
-bool BurnWithNero(HWND parent, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting, FileList& sources,
-                  FileList& targets, const KL_Language* language = nullptr, const KL_Callback& callback = {});
+bool BurnWithNero(HWND parent, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting, const FileList& sources,
+                  const FileList& targets, const KL_Language* language = nullptr, const KL_Callback& callback = {});

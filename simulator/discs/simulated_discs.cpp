@@ -150,11 +150,10 @@ extern "C" __declspec(dllexport) Guarded<DiscWorld>* SimulatedDiscWorld()
     return &g_world;
 }
 
-SimulatedDiscs::SimulatedDiscs(HMODULE module, const std::string& folder) : m_letter(FirstFreeLetter())
+SimulatedDiscs::SimulatedDiscs(HMODULE module) : m_letter(FirstFreeLetter())
 {
     g_world->drives = {{.letter = m_letter}};
-    g_world->folder = folder.empty() ? m_temporary.Path() : path::WithBackslash(folder);
-    g_world->InsertBlankDisc(m_letter);
+    g_world->folder = m_temporary.Path();
 
     const auto patch = [module](const char* name, auto* replacement) {
         g_patches.try_emplace(name, module, name, replacement);

@@ -13,8 +13,8 @@ namespace sim
 class SimulatedDiscs
 {
 public:
-    /// The module must outlive it. Without a folder for the discs' contents it makes a temporary one.
-    explicit SimulatedDiscs(HMODULE module, const std::string& folder = {});
+    /// The module must outlive it.
+    explicit SimulatedDiscs(HMODULE module);
     SimulatedDiscs(const SimulatedDiscs&) = delete;
     SimulatedDiscs& operator=(const SimulatedDiscs&) = delete;
     ~SimulatedDiscs();

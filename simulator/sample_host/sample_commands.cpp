@@ -12,6 +12,7 @@ namespace
 constexpr const char* kUser = "supervisor";
 constexpr int kCallbackVersion = 3;
 constexpr int kSampleCamera = 1;
+constexpr DWORD kBurnStep = 300;
 
 MediaSpan Yesterday()
 {
@@ -41,6 +42,8 @@ SampleCommands::SampleCommands(const void* parent, const std::function<void(cons
     m_installation.AddSamplePlayers();
     m_system.settings->showLogViewer = [this](const sim::ViewerRequest& request) { ShowLog(request); };
 
+    m_discs->stepMilliseconds = kBurnStep;
+
     m_callback.listener = log;
     m_callback.On<KLBKCB_COMMAND_BACKUPQRVD_DATA>([this](auto& request) { return CopyDeviceRecordings(request); });
 
@@ -50,6 +53,7 @@ SampleCommands::SampleCommands(const void* parent, const std::function<void(cons
 
     log("The sample recordings are in " + m_system.Local().Folder());
     log("Copies go to " + m_copyFolder);
+    log("What is burnt goes to " + m_discs.DiscFolder());
 }
 
 SampleCommands::~SampleCommands()
@@ -191,6 +195,10 @@ void SampleCommands::Use(sim::Recorder& recorder)
     m_module.KelBackup_FreeObject(BackupObjectType::CopyDialog, &m_hiddenCopy);
     m_recorder = &recorder;
     m_module.UseCameras(recorder);
+
+    // The module ejects a full disc, and nobody else can put in another.
+    if (m_discs->Drive(m_discs.Letter())->disc == sim::DiscState::Absent)
+        m_discs->InsertBlankDisc(m_discs.Letter());
 }
 
 void SampleCommands::Prepare()

@@ -1,6 +1,7 @@
 // The sample host's side of each command that opens a dialog: how a host sets the module up and fills the blocks.
 #pragma once
 
+#include "simulator/discs/simulated_discs.h"
 #include "simulator/host/host_callback.h"
 #include "simulator/host/installation.h"
 #include "simulator/host/module.h"
@@ -57,6 +58,7 @@ private:
     TempFolder m_cache;
     sim::HostCallback m_callback;
     sim::Module m_module{m_installation / sim::Installation::kModule};
+    sim::SimulatedDiscs m_discs{m_module.Handle()};
     sim::CommandHeaders m_headers;
     std::string m_copyFolder;
     std::string m_burnFolder = m_system.Local().Folder() + "Cam01\\";

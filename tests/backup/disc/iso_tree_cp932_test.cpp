@@ -33,8 +33,8 @@ std::string Outline(const NeroIsoItem* item)
 TEST(IsoTree, SharesFoldersAndKeepsTheOrder)
 {
     const std::string endsLikeBackslash = "\x95\x5C";
-    FileList sources = Files({"1", "2", "3", "4", "1", "5"});
-    FileList targets = Files({R"(R:\cam\day\b)", R"(R:\top)", R"(R:\cam\day\a)", R"(\\server\cam\c)", R"(R:\cam\day\b)",
+    const FileList sources = Files({"1", "2", "3", "4", "1", "5"});
+    const FileList targets = Files({R"(R:\cam\day\b)", R"(R:\top)", R"(R:\cam\day\a)", R"(\\server\cam\c)", R"(R:\cam\day\b)",
                               "R:\\" + endsLikeBackslash + ".txt"});
     IsoTree tree;
 
@@ -46,7 +46,7 @@ TEST(IsoTree, SharesFoldersAndKeepsTheOrder)
 TEST(IsoTree, RefusesWhatWouldNotReachTheDisc)
 {
     const std::string longest(251, 'x');
-    struct
+    const struct
     {
         FileList sources;
         FileList targets;
@@ -62,7 +62,7 @@ TEST(IsoTree, RefusesWhatWouldNotReachTheDisc)
         {Files({"1", "2"}), Files({"R:\\a\\b", "R:\\a"}), false},
     };
     IsoTree tree;
-    for (auto& expected : cases)
+    for (const auto& expected : cases)
         EXPECT_EQ(tree.Build(expected.sources, expected.targets), expected.built) << &expected - cases;
 }
 } // namespace

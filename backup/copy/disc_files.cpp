@@ -1,0 +1,41 @@
+#include "backup/copy/disc_files.h"
+
+#include "backup/copy/destination_claims.h"
+#include "backup/medium/disc_layouts.h"
+
+namespace
+{
+bool Enter(CopyRun& run, Placement placement, KL_FileRecord& destination)
+{
+    if (placement == Placement::Placed)
+        run.copied.Add(std::move(destination));
+    else if (placement == Placement::Refused)
+        ++run.failedCount;
+    return placement == Placement::Placed;
+}
+} // namespace
+
+void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
+{
+    DestinationClaims claims(sources);
+    for (const KL_FileRecord& chosen : sources)
+    {
+        // The layout may point the source at a cache copy, which says nothing about which recording it is.
+        KL_FileRecord source = chosen;
+        KL_FileRecord destination;
+        Placement placement = BuildNeroDiscRecord(discRoot, run.targetFolder, source, destination);
+        if (placement == Placement::Placed && !claims.Claim(chosen, destination.Path()))
+            placement = Placement::Refused;
+        if (Enter(run, placement, destination))
+            run.sources.Add(std::move(source));
+    }
+}
+
+void AddPasteDiscFiles(CopyRun& run, FileList& sources)
+{
+    for (KL_FileRecord& source : sources)
+    {
+        KL_FileRecord destination;
+        Enter(run, BuildPasteDiscRecord(source, destination), destination);
+    }
+}

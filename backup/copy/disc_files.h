@@ -1,0 +1,11 @@
+// Laying a run's sources out for a burner that reads them from where they are. Each adds to the run's copied list, and
+// counts the files that are refused as failed.
+#pragma once
+
+#include "backup/copy/copy_run.h"
+
+/// For the burning SDK. A source joins the run's list together with its place, so the two lists stay in step.
+void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources);
+
+/// For the clipboard.
+void AddPasteDiscFiles(CopyRun& run, FileList& sources);
