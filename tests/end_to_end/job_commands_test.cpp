@@ -1,5 +1,6 @@
 // Preparing a backup, and the commands that fill its job.
 #include "foundation/folders.h"
+#include "resources/resource.h"
 #include "tests/end_to_end/end_to_end.h"
 #include "tests/support/scripted_database.h"
 
@@ -95,6 +96,23 @@ TEST_F(JobCommands, CamerasAreChosenByMaskOrListAndRemoteOnesGetTheirDaysBack)
     EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &remote, ids, &point}), 1);
     EXPECT_THAT(cameras[remote].TakeCalls("Open_Day"), ElementsAre("Open_Day 20210409 0", "Open_Day 20200101 0"));
     Shutdown();
+}
+
+TEST_F(JobCommands, ADatabaseFileKeepsItsWholeNameOnTheMedium)
+{
+    const std::string name = "Event20210409000000000.mdb";
+    const TempFolder source;
+    const std::string file = source / name;
+    WriteWholeFile(file, "events");
+    WriteWholeFile(installation / "KelLan.ini", "[KLBackupDll]\r\nLastHDBackupPath=" + target.Path() + "\r\n");
+    Prepare(1);
+    ASSERT_EQ(Give(BackupCommand::AddFile, BackupAddFileData{BackupAddFileData::Type::EventDatabase, file.c_str()}), 1);
+
+    const auto backup = Start(BackupCommand::RunSchedule, BackupRunData{.span = {point, point}});
+    driver::WaitForWindowWith(IDC_TARGET_FOLDER)[IDOK].Click();
+    driver::Await("the copy", [&] {
+        return testing::Value(FilesBelow(target.Path()), testing::Contains(testing::EndsWith(name)));
+    });
 }
 
 TEST_F(JobCommands, TheyFailWithoutAJobAPointerOrAFile)
