@@ -30,18 +30,18 @@ struct RecorderSettings
 struct RecorderFaults
 {
     /// Once so many more bytes have been served, the next one loses every connection there is. It strikes once.
-    std::optional<uint64_t> loseConnectionAfter;
+    std::optional<uint64_t> loseConnectionAfter = {};
     /// New connections fail, as they do with a wrong user or password.
     bool refuseConnect = false;
     /// It answers "no" when asked whether it is ready for a backup or a deletion.
     bool notReady = false;
 
     /// Limits the faults below to the files whose path contains this, in any case.
-    std::string onlyFile;
+    std::string onlyFile = {};
     /// On both routes; the connection stays alive.
     bool refuseOpen = false;
     /// Files seem to end here: a read gives no bytes, and a transfer makes its last call.
-    std::optional<uint64_t> endFileAt;
+    std::optional<uint64_t> endFileAt = {};
     /// A read that finds the end of the file fails outright.
     bool failReadAtEnd = false;
     /// It will not send the file by itself, whatever its version.
