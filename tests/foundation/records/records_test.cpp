@@ -1,5 +1,6 @@
 #include "foundation/records/database_object.h"
 #include "foundation/records/device_record.h"
+#include "foundation/records/nero_components.h"
 #include "foundation/text.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,28 @@ TEST(Interfaces, TheDiscOperationsAreInTheirSlots)
     EXPECT_EQ((std::vector{SlotOf(&Q::OpenDevice), SlotOf(&Q::GetCapacity), SlotOf(&Q::GetDescription),
                            SlotOf(&Q::BurnWithSystem), SlotOf(&Q::HasSystemRecorder), SlotOf(&Q::IsSystemRecorder)}),
               (std::vector<size_t>{1, 3, 4, 5, 6, 7}));
+}
+
+TEST(Interfaces, TheBurningComponentsOperationsAreInTheirSlots)
+{
+    const std::pair<size_t, size_t> slots[] = {
+        {3, SlotOf(&INeroClientSetup::SetNeroModule)},
+        {4, SlotOf(&INeroClientSetup::SetLanguage)},
+        {5, SlotOf(&INeroClientSetup::SetClientName)},
+        {4, SlotOf(&INeroCallbackHandler::AnswerUserDialog)},
+        {5, SlotOf(&INeroCallbackHandler::QueryAbort)},
+        {3, SlotOf(&INeroBurnWindow::CreateProgressWindow)},
+        {4, SlotOf(&INeroBurnWindow::DestroyProgressWindow)},
+        {5, SlotOf(&INeroBurnWindow::PreTranslate)},
+        {3, SlotOf(&INeroBurn::SetBurnOptions)},
+        {7, SlotOf(&INeroBurn::SetElapsedText)},
+        {9, SlotOf(&INeroBurn::BurnWriteCD)},
+        {10, SlotOf(&INeroBurn::AbortBurn)},
+        {11, SlotOf(&INeroBurn::IsFinished)},
+        {3, SlotOf(&INeroErase::EraseDisc)},
+    };
+    for (const auto& [wanted, actual] : slots)
+        EXPECT_EQ(actual, wanted);
 }
 
 uint32_t __thiscall Connection(void*)

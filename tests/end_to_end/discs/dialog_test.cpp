@@ -1,0 +1,117 @@
+// The disc dialog apart from burning, and the commands around it.
+#include "tests/end_to_end/discs/fixture.h"
+
+using namespace testing;
+using sim::DiscState;
+
+namespace
+{
+using DiscDialog = DiscTest;
+constexpr UINT kRefreshDevices = WM_USER + 771;
+
+TEST_F(DiscDialog, TheGaugeCountsALargeFileInFullAgainstTheChosenDrive)
+{
+    constexpr uint64_t kLarge = 5ULL << 30;
+    local.Add({.start = sim::At("2021-04-09 10:00"), .size = kLarge});
+    discs->drives = {{.letter = 'R', .product = "Small"}, {.letter = 'T', .product = "Large", .mediaMask = 0x200000}};
+    const auto command = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = local.Folder().c_str()});
+    dialog = driver::WaitForWindow(kTitle);
+    const auto gauge = [&] {
+        return std::tuple(dialog[IDC_TOTAL_SIZE].Text(), dialog[IDC_FREE_SIZE].Text().front() == '-',
+                          dialog[IDC_CAPACITY_BAR].Send(PBM_GETPOS), dialog[IDOK].IsEnabled());
+    };
+
+    const driver::Combo drives(dialog[IDC_DISC_DEVICES]);
+    EXPECT_THAT(drives.Items(), ElementsAre("R:\\ [ Small : 4.70 GB ]", "T:\\ [ Large : 20.95 GB ]"));
+    EXPECT_EQ(dialog[IDC_USED_SIZE].Text(), "5.00 GB");
+    EXPECT_THAT(gauge(), FieldsAre("4.70 GB", true, 100, false));
+    drives.Select(1);
+    EXPECT_THAT(gauge(), FieldsAre("20.95 GB", false, 23, true));
+    dialog[IDC_USE_OS_BURNING].Click();
+    EXPECT_THAT(gauge(), FieldsAre("4.70 GB", true, 100, false));
+    EXPECT_FALSE(drives.IsEnabled());
+
+    dialog.Send(kRefreshDevices);
+    EXPECT_TRUE(dialog[IDC_USE_OS_BURNING].IsChecked());
+    ExpectStaysOpen(command);
+}
+
+TEST_F(DiscDialog, ARefreshWaitsUntilOkHasBeenHandled)
+{
+    Drive().disc = DiscState::Absent;
+    const auto command = Open(Route::Sdk);
+    dialog[IDOK].Click();
+    const driver::Window waiting = driver::WaitForWindow(kWaitingTitle);
+    discs->drives.push_back({.letter = 'Y', .forSdk = false});
+    const driver::Combo drives(dialog[IDC_DISC_DEVICES]);
+
+    dialog.Send(kRefreshDevices);
+    EXPECT_THAT(drives.Items(), SizeIs(1));
+
+    waiting[IDCANCEL].Click();
+    driver::Await("the refresh", [&] { return drives.Send(CB_GETCOUNT) == 2; });
+    ExpectStaysOpen(command);
+}
+
+TEST_F(DiscDialog, AnErasedDiscCanBeBurntAgain)
+{
+    Drive().disc = DiscState::Full;
+    WriteWholeFile(discs.DiscFolder() + "old.avi", "old");
+    const auto command = Open(Route::Sdk);
+    dialog[IDC_ERASE_DISC].Click();
+    driver::AnswerBox(IDYES);
+
+    dialog[IDOK].Click();
+    CloseSdkBurn(BurnComponent::kDoneText);
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_TRUE(DiscHoldsTheFolder());
+}
+
+TEST_F(DiscDialog, TheSecondCommandTakesAWindowHandleAndTheKeysWork)
+{
+    discs->sdkInstalled = false;
+    headers.backup2.parent = ui.Window().Handle();
+    const auto command =
+        Start(Backup2Command::BurnDialog, Backup2BurnData{.parentIsHandle = TRUE, .folder = target.Path().c_str()});
+    dialog = driver::WaitForWindow(kTitle);
+    EXPECT_FALSE(dialog[IDOK].IsEnabled()) << "the folder is empty";
+    EXPECT_FALSE(dialog[IDC_ERASE_DISC].IsEnabled());
+
+    dialog[IDC_BURN_PROGRAM].Press('B');
+    dialog[IDC_BURN_PROGRAM].Press(VK_RETURN);
+    EXPECT_THAT(ui.Window().MessageIds(), ElementsAre(WM_USER + 3020));
+    dialog[IDC_USE_DISC].Press('B');
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(DiscDialog, TheBurnerQueryAsksEverySourceInTurn)
+{
+    const std::pair<sim::SimulatedDrive, int> cases[] = {
+        {{.forBurnerObject = false, .forQueryObject = false}, 1},
+        {{.forSdk = false, .forQueryObject = false}, 1},
+        {{.forSdk = false, .forBurnerObject = false}, 1},
+        {{.forSdk = false, .forBurnerObject = false, .forQueryObject = false}, 0},
+    };
+    for (const auto& [drive, answer] : cases)
+    {
+        discs->drives = {drive};
+        EXPECT_EQ(Give(BackupCommand::HasBurner), answer);
+        EXPECT_EQ(discs.Calls().back(), "NeroDone");
+    }
+}
+
+TEST_F(DiscDialog, TheBurnerQueryLeavesASessionUpAndReleaseEndsIt)
+{
+    const auto command = Open(Route::Sdk);
+    discs->calls.clear();
+    EXPECT_EQ(Give(BackupCommand::HasBurner), 1);
+    EXPECT_THAT(discs.Calls(), IsEmpty());
+
+    EXPECT_EQ(Give(BackupCommand::Release), 1);
+    EXPECT_THAT(discs.Calls(), ElementsAre("NeroClearErrors", "NeroDone"));
+    dialog.Send(kRefreshDevices);
+    ExpectStaysOpen(command);
+    // The dialog's drive list, which nobody was left to take back.
+    --discs->outstanding;
+}
+} // namespace
