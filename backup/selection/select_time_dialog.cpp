@@ -268,7 +268,7 @@ void KL_SelectTimeDlg::OnOK()
     m_standBy.emplace(Handle(), GetLanguage());
     m_worker.Fill(std::move(m_found), choices);
     const bool filled = m_standBy->DoModal(m_cameras.RowCount()) == IDOK;
-    if (!filled)
+    if (!filled && Exists())
         MessageBoxIds(IDS_CHECK_FAIL, IDS_WARNING);
     EndDialog(filled ? IDOK : IDCANCEL);
 }

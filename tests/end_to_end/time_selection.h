@@ -40,7 +40,7 @@ protected:
                     BackupDaysData{.host = &callback, .span = {At("10:00"), At("11:00")}, .callbackVersion = 3});
     }
 
-    void FindSelection() { selection = driver::WaitForWindow("Select Backup Time"); }
+    void FindSelection() { selection = driver::WaitForWindowWith(IDC_SEARCH_STATUS); }
     void AwaitSearch() const { selection[IDC_SEARCH_STATUS].WaitForText("Search End"); }
 
     void AddAnother()

@@ -197,6 +197,21 @@ TEST_F(TimeSelection, TheHostsClipsStandForTheirCameraUntilTheSpanChanges)
     EXPECT_THAT(Counts(), ElementsAre("1 + 0", "3 + 0"));
 }
 
+TEST_F(TimeSelection, ACameraWithoutDatabasesIsAskedOfTheHost)
+{
+    const std::vector<KL_FileRecord> records =
+        local.Records({local.Add({.start = At("10:05"), .size = kKB}), local.Add({.start = At("11:05"), .size = kKB})});
+    callback.On<KLBKCB_COMMAND_SELECTTIME_DATA>([&](auto& request) {
+        request.videoCount = static_cast<int32_t>(records.size());
+        request.videoRecords = records.data();
+        return true;
+    });
+    Prepare(local);
+    Dll().KelBackup_SetDatabase(nullptr, nullptr, TRUE, TRUE);
+    const auto command = Open();
+    EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 1 : 1 Files, 1.00 KB"));
+}
+
 TEST_F(TimeSelection, AChosenFileWithoutAUsablePathIsReportedAsNotBackedUp)
 {
     local.Add({.start = At("10:05")});

@@ -34,8 +34,8 @@ TEST(IsoTree, SharesFoldersAndKeepsTheOrder)
 {
     const std::string endsLikeBackslash = "\x95\x5C";
     const FileList sources = Files({"1", "2", "3", "4", "1", "5"});
-    const FileList targets = Files({R"(R:\cam\day\b)", R"(R:\top)", R"(R:\cam\day\a)", R"(\\server\cam\c)", R"(R:\cam\day\b)",
-                              "R:\\" + endsLikeBackslash + ".txt"});
+    const FileList targets = Files({R"(R:\cam\day\b)", R"(R:\top)", R"(R:\cam\day\a)", R"(\\server\cam\c)",
+                                    R"(R:\cam\day\b)", "R:\\" + endsLikeBackslash + ".txt"});
     IsoTree tree;
 
     ASSERT_TRUE(tree.Build(sources, targets));
