@@ -76,7 +76,7 @@ TEST_F(Storyline, GoesOntoTheMediumInTheUsersOrder)
     EXPECT_EQ(file.GetInt("StoryLine", "Count"), 2);
     EXPECT_EQ(file.GetString("Story-0", "Camera"), "2,");
     EXPECT_EQ(file.GetString("Story-1", "Camera"), "1,3,");
-    EXPECT_EQ(file.GetString("Story-1", "StartTime"), At("10:05").To_String());
+    EXPECT_EQ(file.GetString("Story-1", "StartTime"), At("10:05:00.001").To_String());
     EXPECT_EQ(file.GetString("Story-1", "EndTime"), At("10:15:00.003").To_String());
 }
 
