@@ -1,11 +1,13 @@
-"""Keeps the language file in step with the list of texts, from which the keys in code and the string table are made."""
+"""Keeps the language file and the code in step with the list of texts, from which keys and string table are made."""
 
 import pathlib
 import re
 import unittest
 from xml.etree import ElementTree
 
-RESOURCES = pathlib.Path(__file__).parents[2] / "resources"
+ROOT = pathlib.Path(__file__).parents[2]
+RESOURCES = ROOT / "resources"
+MODULE_FOLDERS = ["entry", "backup", "deletion", "host", "foundation", "framework"]
 
 CODE_PAGES = {
     "EN": 1252, "SC": 936, "TC": 950, "FRA": 1252, "GEM": 1252, "JPN": 932, "POL": 1250, "PTU": 1252, "RUS": 1251,
@@ -26,9 +28,19 @@ def marks(text):
     return sorted(re.findall(rb"%.?", text)) + filter_fields
 
 
+def names_in_module():
+    """Every name that the module's sources use outside comments and strings."""
+    code = "\n".join(source.read_text() for folder in MODULE_FOLDERS for source in (ROOT / folder).rglob("*")
+                     if source.suffix in (".cpp", ".h"))
+    return set(re.findall(r'//.*|"(?:\\.|[^"\\\n])*"|(\w+)', code))
+
+
 class LanguageFile(unittest.TestCase):
     def test_holds_each_key_once_and_no_other(self):
         self.assertCountEqual([key.tag for key in KEYS], {key for key, _, _ in ENTRIES})
+
+    def test_the_module_uses_each_key(self):
+        self.assertEqual({key for key, _, _ in ENTRIES} - names_in_module(), set())
 
     def test_fallback_ids_are_unique(self):
         ids = [number for _, number, _ in ENTRIES if number]
