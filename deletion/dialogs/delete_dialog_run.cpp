@@ -25,6 +25,9 @@ void KL_DeleteLogDlg::OnOK()
 
 std::optional<KL_NetDeleteInfo> KL_DeleteLogDlg::Plan() const
 {
+    // A search may have ended without its totals being shown yet; until they are, the button stays disabled.
+    if (!Item(IDOK).IsEnabled())
+        return std::nullopt;
     const LockGuard lock(Thread_Lock());
     return m_selection.Plan(Options(), m_logValue);
 }

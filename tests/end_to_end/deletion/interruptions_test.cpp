@@ -1,0 +1,163 @@
+// Deletions that fail in part or are stopped: the user is told the truth, and disk and database still agree.
+#include "simulator/support/import_patch.h"
+#include "tests/end_to_end/deletion/fixture.h"
+
+namespace
+{
+using driver::Window;
+using sim::Recording;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Pair;
+
+sim::Gate g_disk;
+
+BOOL WINAPI DeleteThroughGate(LPCSTR file)
+{
+    g_disk.Pass();
+    return DeleteFileA(file);
+}
+
+/// A local deletion that stands still in its second file.
+class HeldDeletion : public Deletion
+{
+protected:
+    void TearDown() override
+    {
+        m_hold.Release();
+        m_command.reset();
+        m_patch.reset();
+        Deletion::TearDown();
+    }
+
+    void Begin(int files)
+    {
+        for (KL_SystemTime start = At("10:00"); files-- > 0; start.Add_Minute(1))
+            m_clips.push_back(local.Add({.start = start}));
+        Dll().UseCameras(local);
+        m_patch.emplace(Dll().Handle(), "DeleteFileA", DeleteThroughGate);
+        m_command.emplace(StartSpan());
+        Confirm(ReadyDialog());
+        m_progress = driver::WaitForWindow("Deleting...");
+        m_hold.WaitUntilReached();
+    }
+
+    /// The dialog is already waiting for the file in hand when that is let through.
+    driver::Box Cancel() const
+    {
+        SendNotifyMessageA(m_progress.Handle(), WM_COMMAND, IDCANCEL, 0);
+        m_progress.Send(WM_NULL);
+        m_hold.Release();
+        return driver::WaitForBox();
+    }
+
+    void ExpectOneEnding(size_t deleted)
+    {
+        EXPECT_EQ(m_command->Result(), 1);
+        m_clips.resize(m_clips.size() - deleted);
+        ExpectLeft(local, m_clips);
+        EXPECT_THAT(Notices(),
+                    ElementsAre(Pair(kDeletion, 0), Pair(kStarted, 0), Pair(kEntriesRemoved, 0), Pair(kDeletion, 1)));
+        EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, deleted)));
+    }
+
+    sim::Hold m_hold = g_disk.HoldAfter(1);
+    std::vector<Recording> m_clips;
+    std::optional<ImportPatch> m_patch;
+    std::optional<driver::RunningCall> m_command;
+    Window m_progress;
+};
+
+TEST_F(HeldDeletion, StopsOnCancelWithTheEntriesOfWhatWentRemoved)
+{
+    Begin(40);
+    const driver::Box question = Cancel();
+    const size_t deleted = m_clips.size() - local.ClipsOnDisk().size();
+    EXPECT_LT(deleted, m_clips.size());
+    m_progress[IDC_DONE_COUNT].WaitForText(std::to_string(deleted));
+    question.Answer(IDOK);
+    AcknowledgeSuccess();
+    ExpectOneEnding(deleted);
+}
+
+TEST_F(HeldDeletion, IgnoresEnterAndGoesOnWhenTheCancelIsTakenBack)
+{
+    Begin(5);
+    m_progress[IDC_DELETING_PATH].WaitForText(m_clips.back().file);
+    m_progress.Send(WM_COMMAND, IDOK);
+    Cancel().Answer(IDCANCEL);
+    AcknowledgeSuccess();
+    ExpectOneEnding(5);
+}
+
+class LastFileDuringQuestion : public HeldDeletion, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LastFileDuringQuestion, EndsOnceAfterTheAnswer)
+{
+    Begin(2);
+    const driver::Box question = Cancel();
+    m_progress[IDC_DONE_COUNT].WaitForText("2");
+    EXPECT_EQ(Notices().back().first, kStarted);
+    question.Answer(GetParam());
+    AcknowledgeSuccess();
+    ExpectOneEnding(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastFileDuringQuestion, testing::Values(IDOK, IDCANCEL));
+
+TEST_F(Deletion, TheReportNamesWhatWasCountedButCouldNotGo)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    local.Add({.start = At("10:00")});
+    const Recording held = local.Add({.start = At("10:01")});
+    const Recording onServer = remote.Add({.camera = 2, .start = At("10:00")});
+    const Recording ofHost = local.Add({.camera = 3, .start = At("10:00")});
+    KL_FileRecord supplied = local.Record(ofHost);
+    supplied.Set_Database(nullptr);
+    callback.On<KLBKCB_COMMAND_SELECTTIME_DATA>([&](auto& question) {
+        question.videoCount = 1;
+        question.videoRecords = &supplied;
+        return true;
+    });
+    Dll().KelBackup_SetDatabase(local.Video(1), nullptr, TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(remote.Video(2), nullptr, FALSE, TRUE);
+    Dll().KelBackup_SetDatabase(nullptr, nullptr, FALSE, TRUE);
+    const UniqueHandle player(
+        CreateFileA(held.file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+
+    const auto command = StartSpan();
+    Confirm(ReadyDialog());
+    EXPECT_THAT(AcknowledgeReport(1, 3),
+                ElementsAre("", "  " + held.file, "  " + ofHost.file, "GATEHOUSE", "  " + onServer.path));
+    EXPECT_EQ(command.Result(), 1);
+    ExpectLeft(local, {held, ofHost});
+    ExpectLeft(remote, {onServer});
+}
+
+TEST_F(Deletion, ACancelledNetworkDeletionFinishesItsCameraLogsItAndReports)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    remote.Add({.camera = 1, .start = At("10:00")});
+    const Recording spared = remote.Add({.camera = 2, .start = At("10:00")});
+    Dll().UseCameras(remote);
+
+    const auto hold = remote.deletions.HoldAfter(0);
+    const auto command = StartSpan();
+    Confirm(ReadyDialog());
+    const Window progress = driver::WaitForWindow("Deleting...");
+    hold.WaitUntilReached();
+    progress.Send(WM_COMMAND, IDOK);
+    progress[IDCANCEL].Click();
+    driver::WaitForBox().window[IDOK].ClickWithoutWaiting();
+    driver::Await("the dialog to end", [&] { return !progress.IsVisible(); });
+    hold.Release();
+
+    EXPECT_THAT(AcknowledgeReport(1, 0), IsEmpty());
+    EXPECT_EQ(command.Result(), 1);
+    ExpectLeft(remote, {spared});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::cameraMask, 1)));
+}
+} // namespace
