@@ -83,9 +83,15 @@ void Menu::Pick(UINT id) const
 {
     if (!IsItemEnabled(id))
         throw Failure(Format("Menu item %u is disabled", id));
-    for (int left = GetMenuItemCount(m_menu); left > 0 && !(ItemState(id) & MF_HILITE); --left)
-        PostKey(VK_DOWN);
-    PostKey(VK_RETURN);
+    // A late mouse move can take the highlight away, so the menu's own thread looks and presses in one step.
+    const auto step = [window = m_window.Handle(), menu = m_menu, id] {
+        PostMessageA(window, WM_KEYDOWN, GetMenuState(menu, id, MF_BYCOMMAND) & MF_HILITE ? VK_RETURN : VK_DOWN, 0);
+    };
+    Await("the menu to close", [&] {
+        PassThroughQueue(m_thread, kDeadline, step);
+        PassThroughQueue(m_thread, kDeadline);
+        return !m_window.IsVisible();
+    });
     // The menu may have posted its command.
     PassThroughQueue(m_thread, kDeadline);
 }

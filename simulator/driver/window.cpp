@@ -67,6 +67,33 @@ void SettleThread(DWORD threadId, std::function<void()> action = {})
     if (!PassThroughQueue(threadId, kDeadline, std::move(action)))
         throw Failure("The window's thread does not come back to its messages");
 }
+
+/// The cursor really goes there, because dialogs ask where it is.
+void PointAt(HWND window, POINT client)
+{
+    ClientToScreen(window, &client);
+    SetCursorPos(client.x, client.y);
+}
+
+void TakeInDisplayEvents()
+{
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+}
+
+/// The buttons are posted, so that a window which happens to lie on top does not take the click.
+void PostClick(HWND window, POINT client, Mouse action)
+{
+    const auto post = [&](UINT down, WPARAM held, UINT up) {
+        PostMessageA(window, down, held, MAKELPARAM(client.x, client.y));
+        PostMessageA(window, up, 0, MAKELPARAM(client.x, client.y));
+    };
+    if (action == Mouse::RightClick)
+        post(WM_RBUTTONDOWN, MK_RBUTTON, WM_RBUTTONUP);
+    else
+        post(WM_LBUTTONDOWN, MK_LBUTTON, WM_LBUTTONUP);
+    if (action == Mouse::DoubleClick)
+        post(WM_LBUTTONDBLCLK, MK_LBUTTON, WM_LBUTTONUP);
+}
 } // namespace
 
 Failure::Failure(const std::string& what) : std::runtime_error(what + ". Open windows:" + ListOpenWindows()) {}
@@ -147,13 +174,23 @@ void Window::Click() const
 
 void Window::ClickWithoutWaiting() const
 {
-    PostClick(Centre(), Mouse::Click);
+    WaitUntilUsable();
+    PointAt(m_handle, Centre());
+    PostClick(m_handle, Centre(), Mouse::Click);
 }
 
 void Window::ClickAt(POINT client, Mouse action) const
 {
     const DWORD thread = ThreadOf(m_handle);
-    PostClick(client, action);
+    WaitUntilUsable();
+    // All on the window's thread, so that no news of the cursor comes between the steps: the display's late report of
+    // where it was before would put it back there, and a list takes a move after the press for the end of the click.
+    SettleThread(thread, [window = m_handle, client, action] {
+        PointAt(window, client);
+        TakeInDisplayEvents();
+        PointAt(window, client);
+        PostClick(window, client, action);
+    });
     SettleThread(thread);
 }
 
@@ -243,27 +280,6 @@ POINT Window::Centre() const
     RECT client{};
     GetClientRect(m_handle, &client);
     return {client.right / 2, client.bottom / 2};
-}
-
-// The cursor really goes there, because dialogs ask where it is. The buttons are posted, so that a window which
-// happens to lie on top does not take the click.
-void Window::PostClick(POINT client, Mouse action) const
-{
-    WaitUntilUsable();
-    POINT screen = client;
-    ClientToScreen(m_handle, &screen);
-    SetCursorPos(screen.x, screen.y);
-
-    const auto post = [&](UINT down, WPARAM held, UINT up) {
-        PostMessageA(m_handle, down, held, MAKELPARAM(client.x, client.y));
-        PostMessageA(m_handle, up, 0, MAKELPARAM(client.x, client.y));
-    };
-    if (action == Mouse::RightClick)
-        post(WM_RBUTTONDOWN, MK_RBUTTON, WM_RBUTTONUP);
-    else
-        post(WM_LBUTTONDOWN, MK_LBUTTON, WM_LBUTTONUP);
-    if (action == Mouse::DoubleClick)
-        post(WM_LBUTTONDBLCLK, MK_LBUTTON, WM_LBUTTONUP);
 }
 
 std::vector<Window> OpenWindows()

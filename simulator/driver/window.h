@@ -84,7 +84,6 @@ protected:
 
 private:
     POINT Centre() const;
-    void PostClick(POINT client, Mouse action) const;
 
     HWND m_handle = nullptr;
 };
