@@ -25,8 +25,9 @@ TEST(DeletionSpans, RunFromTheFirstRecordToTheLast)
     const KL_FileRecord halfTimed = Record("20210409090000003", "20210409090000250");
     const KL_FileRecord untimed = Record("20210409235955003");
 
-    EXPECT_EQ(SpanOfRecords({timed}), MediaSpan(At("2021-04-09 10:00:00.250"), At("2021-04-09 10:03:30.500")));
-    EXPECT_EQ(SpanOfRecords({halfTimed, timed, untimed}), MediaSpan(At("2021-04-09 09:00"), At("2021-04-10 00:00:05")));
+    EXPECT_EQ(SpanOfRecords({timed}), (MediaSpan{At("2021-04-09 10:00:00.250"), At("2021-04-09 10:03:30.500")}));
+    EXPECT_EQ(SpanOfRecords({halfTimed, timed, untimed}),
+              (MediaSpan{At("2021-04-09 09:00"), At("2021-04-10 00:00:05")}));
     EXPECT_TRUE(SpanOfRecords({}).Is_Empty());
     EXPECT_TRUE(SpanOfRecords({timed, Record("notes")}).Is_Empty());
 }
@@ -36,9 +37,9 @@ TEST(DeletionSpans, AnEndThatReachesTheOtherStopsAMinuteShortOfIt)
     const KL_SystemTime midnight = At("2021-05-01 00:00");
     const KL_SystemTime justAfter = At("2021-05-01 00:00:01");
 
-    EXPECT_EQ(WithStartBeforeEnd({justAfter, midnight}), MediaSpan(At("2021-04-30 23:59"), midnight));
-    EXPECT_EQ(WithEndAfterStart({midnight, midnight}), MediaSpan(midnight, At("2021-05-01 00:01")));
-    EXPECT_EQ(WithStartBeforeEnd({midnight, justAfter}), MediaSpan(midnight, justAfter));
-    EXPECT_EQ(WithEndAfterStart({midnight, justAfter}), MediaSpan(midnight, justAfter));
+    EXPECT_EQ(WithStartBeforeEnd({justAfter, midnight}), (MediaSpan{At("2021-04-30 23:59"), midnight}));
+    EXPECT_EQ(WithEndAfterStart({midnight, midnight}), (MediaSpan{midnight, At("2021-05-01 00:01")}));
+    EXPECT_EQ(WithStartBeforeEnd({midnight, justAfter}), (MediaSpan{midnight, justAfter}));
+    EXPECT_EQ(WithEndAfterStart({midnight, justAfter}), (MediaSpan{midnight, justAfter}));
 }
 } // namespace

@@ -11,7 +11,6 @@ using driver::Window;
 using sim::Recording;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 Window OpenEventView(const Window& dialog, int row)
 {
@@ -55,8 +54,9 @@ TEST_F(Deletion, TheBlocksSizeDecidesWhetherDaylightSavingStartsTicked)
 {
     for (const uint32_t size : {48u, 52u})
     {
-        const auto command = Start(DeleteCommand::DeleteSpanEx,
-                                   DeleteSpanExData{.size = size, .span = TenToEleven(), .includeDaylightSaving = TRUE});
+        const auto command =
+            Start(DeleteCommand::DeleteSpanEx,
+                  DeleteSpanExData{.size = size, .span = TenToEleven(), .includeDaylightSaving = TRUE});
         const Window dialog = driver::WaitForWindow("Delete");
         EXPECT_EQ(dialog[IDC_INCLUDE_ROLLBACK].IsChecked(), size == 52);
         EXPECT_FALSE(dialog[IDC_NEVER_RECYCLE].IsChecked());
@@ -230,6 +230,14 @@ TEST_F(Deletion, NothingGoesOnANoOrWhenTheSpanMovesAroundTheQuestion)
     dialog[IDOK].Click();
     EXPECT_EQ(driver::AnswerBox(IDNO).caption, "Are You Sure ?");
 
+    // Enter, with the hour half typed.
+    constexpr POINT kOnTheHour{8, 10};
+    startTime.ClickAt(kOnTheHour);
+    startTime.Press('9');
+    startTime.Press(VK_RETURN);
+    ASSERT_FALSE(driver::IsAnyBoxOpen());
+    dialog[IDC_DELETE_COUNT].WaitForText("3");
+
     // A picker that shows what it has not reported yet.
     const KL_SystemTime later = At("10:40");
     startTime.Send(DTM_SETSYSTEMTIME, GDT_VALID, &later);
@@ -249,6 +257,6 @@ TEST_F(Deletion, NothingGoesOnANoOrWhenTheSpanMovesAroundTheQuestion)
     dialog[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
     ExpectLeft(local, all);
-    EXPECT_THAT(Notices(), IsEmpty());
+    EXPECT_THAT(Notices(), ElementsAre(testing::Pair(kEnterPressed, 0)));
 }
 } // namespace

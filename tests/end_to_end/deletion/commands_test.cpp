@@ -35,6 +35,7 @@ const Case kCases[] = {
     {"ChannelRemote", DeleteCommand::DeleteChannel, Route::Remote, "acde", 0b11},
     {"FilesLocal", DeleteCommand::DeleteFiles, Route::Local, "en", 0b10},
     {"FilesRemote", DeleteCommand::DeleteFiles, Route::Remote, "en", 0b10},
+    {"AudioFiles", DeleteCommand::DeleteFiles, Route::Remote, "d", 0b1},
     {"SpanLocal", DeleteCommand::DeleteSpan, Route::Local, "abcdef", 0b11},
     {"SpanRemote", DeleteCommand::DeleteSpan, Route::Remote, "abcdef", 0b11},
     {"NeverRecycleByHost", DeleteCommand::DeleteSpanEx, Route::Host, "abcefn", 0b11, IDC_NEVER_RECYCLE, "Video Event"},
@@ -104,9 +105,11 @@ protected:
             m_span = {At("10:00"), At("10:30:10")};
             return Start(command, DeleteChannelData{FALSE, 0, 2, 1, m_given.data(), &m_given[2]});
         case DeleteCommand::DeleteFiles:
-            m_given = m_recorder.Records({m_clips['e'], m_clips['n']});
-            m_span = {At("10:10"), At("10:15:10")};
-            return Start(command, DeleteFilesData{FALSE, 1, 2, m_given.data()});
+            for (const char letter : GetParam().gone)
+                m_given.push_back(m_recorder.Record(m_clips[letter]));
+            m_span = {m_given.front().Span().start, m_given.back().Span().end};
+            return Start(command, DeleteFilesData{m_given[0].Is_Audio(), m_given[0].Camera_In_Name() - 1,
+                                                  static_cast<int>(m_given.size()), m_given.data()});
         case DeleteCommand::DeleteSpan:
             return Start(command, DeleteSpanData{m_span});
         default:
@@ -223,7 +226,8 @@ TEST_F(Deletion, ACommandThatCannotBeMetFailsWithoutAWindow)
         EXPECT_EQ(Give(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, camera, 1, &record}), 0) << camera;
     EXPECT_EQ(Give(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 1, nullptr}), 0);
     EXPECT_EQ(Give(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, -1, &record}), 0);
-    EXPECT_EQ(Give(DeleteCommand::DeleteChannel, DeleteChannelData{TRUE, 0, 1, 0, &record}), 0) << "no audio for a span";
+    EXPECT_EQ(Give(DeleteCommand::DeleteChannel, DeleteChannelData{TRUE, 0, 1, 0, &record}), 0)
+        << "no audio for a span";
     EXPECT_EQ(Give(DeleteCommand::DeleteSpan), 0);
     remote.faults->notReady = true;
     EXPECT_EQ(Give(DeleteCommand::DeleteChannel, DeleteChannelData{FALSE, 0, 1, 0, &record}), 0);

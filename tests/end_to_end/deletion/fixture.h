@@ -42,10 +42,7 @@ protected:
     static void Confirm(const driver::Window& dialog)
     {
         dialog[IDOK].Click();
-        const driver::Box question = driver::WaitForBox();
-        EXPECT_EQ(question.text, "The selected files can't be restored.");
-        question.window[IDYES].ClickWithoutWaiting();
-        question.window.WaitUntilClosed();
+        EXPECT_EQ(driver::AnswerBox(IDYES).text, "The selected files can't be restored.");
     }
 
     static void AcknowledgeSuccess() { EXPECT_EQ(driver::AnswerBox().text, "The files are deleted."); }

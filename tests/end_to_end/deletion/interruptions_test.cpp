@@ -151,7 +151,7 @@ TEST_F(Deletion, ACancelledNetworkDeletionFinishesItsCameraLogsItAndReports)
     hold.WaitUntilReached();
     progress.Send(WM_COMMAND, IDOK);
     progress[IDCANCEL].Click();
-    driver::WaitForBox().window[IDOK].ClickWithoutWaiting();
+    driver::AnswerBox(IDOK);
     driver::Await("the dialog to end", [&] { return !progress.IsVisible(); });
     hold.Release();
 
