@@ -1,4 +1,5 @@
 // The disc dialog apart from burning, and the commands around it.
+#include "simulator/support/import_patch.h"
 #include "tests/end_to_end/discs/fixture.h"
 
 using namespace testing;
@@ -50,6 +51,31 @@ TEST_F(DiscDialog, ARefreshWaitsUntilOkHasBeenHandled)
 
     waiting[IDCANCEL].Click();
     driver::Await("the refresh", [&] { return drives.Send(CB_GETCOUNT) == 2; });
+    ExpectStaysOpen(command);
+}
+
+std::atomic<HANDLE> g_timer;
+std::atomic<int64_t> g_dueTime;
+
+BOOL WINAPI NoteTimer(HANDLE timer, const LARGE_INTEGER* due, LONG, PTIMERAPCROUTINE, void*, BOOL)
+{
+    g_timer = timer;
+    g_dueTime = due->QuadPart;
+    return TRUE;
+}
+
+TEST_F(DiscDialog, AMinuteAfterOpeningItFindsADriveThatWasPluggedIn)
+{
+    const ImportPatch patch(Dll().Handle(), "SetWaitableTimer", NoteTimer);
+    discs->drives.clear();
+    const auto command = Open(Route::OutsideProgram);
+    EXPECT_EQ(g_dueTime, -600'000'000);
+
+    discs->drives = {{.letter = 'R'}};
+    const LARGE_INTEGER now{};
+    SetWaitableTimer(g_timer, &now, 0, nullptr, nullptr, FALSE);
+    dialog[IDOK].WaitUntilUsable();
+    EXPECT_TRUE(dialog[IDC_USE_DISC].IsChecked());
     ExpectStaysOpen(command);
 }
 
