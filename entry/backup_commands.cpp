@@ -21,6 +21,11 @@ bool BackupCmd_BurnFolder(const Backup_Basic& header, const BackupBurnData& data
 {
     return KL_Backup2CDDlg(HandleOfHostWindow(header.parent)).DoModal(data.folder) == IDOK;
 }
+
+bool BackupCmd_HasBurner()
+{
+    return HasBurner();
+}
 } // namespace
 
 void InitBackupCommandTable()
@@ -36,6 +41,6 @@ void InitBackupCommandTable()
     g_BackupCommands.Add(BackupCommand::GetDiskFreeSpace, BackupCmd_GetDiskFreeSpace);
     g_BackupCommands.Add(BackupCommand::CopyDialog, BackupCmd_CopyDialog);
     g_BackupCommands.Add(BackupCommand::BurnFolder, BackupCmd_BurnFolder);
-    g_BackupCommands.Add(BackupCommand::HasBurner, HasBurner);
+    g_BackupCommands.Add(BackupCommand::HasBurner, BackupCmd_HasBurner);
     g_BackupCommands.Add(BackupCommand::AddDaysByCameraList, BackupCmd_AddDaysByCameraList);
 }

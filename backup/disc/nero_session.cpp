@@ -123,7 +123,7 @@ void NeroShutdown()
             CallNeroAPIGlueDone();
         });
     }
-    // Destroyed as a whole, so that any helper object still held goes before its apartment.
+    // Destroyed as a whole, so that any COM object still held goes before its apartment.
     const NeroSession ended = std::exchange(g_session, {});
 }
 

@@ -7,7 +7,7 @@ class Dialog;
 
 /// `owner` is the dialog that will shut the session down when it closes; it may be null.
 void NeroStartup(Dialog* owner);
-/// Creates the two helper objects of a ready session. Without them the session is shut down.
+/// Creates the two COM objects of a ready session. Without them the session is shut down.
 void NeroSetupCom(const char* languageCode);
 /// Ends the session in whatever state it is, unless it is pinned.
 void NeroShutdown();

@@ -134,7 +134,7 @@ extern "C"
     void __cdecl NeroDone();
     void __cdecl NeroFreeMem(void* block);
     NeroDriveList* __cdecl NeroGetAvailableDrivesEx(uint32_t mediumType, uint32_t flags);
-    NeroDevice* __cdecl NeroOpenDevice(const NeroDriveInfo* drive);
+    NeroDevice* __cdecl NeroOpenDevice(const NeroDriveInfo* entry);
     void __cdecl NeroCloseDevice(NeroDevice* device);
     NeroDiscInfo* __cdecl NeroGetCDInfo(NeroDevice* device, uint32_t flags);
     int __cdecl NeroEjectLoadCD(NeroDevice* device, BOOL eject);
