@@ -130,10 +130,17 @@ BENCH(CopySmallClips)
 BENCH(CopyGrowsLinearly)
 {
     sim::DrivenHost host;
+    constexpr int kFactor = 10;
     const auto many = AddClips(host.local, 3000, 4 * kKiB);
-    const std::vector few(many.begin(), many.begin() + 300);
-    const auto [manySeconds, fewSeconds] = BestOfEach([&] { return ModuleSeconds(host, host.local, many); },
-                                                      [&] { return ModuleSeconds(host, host.local, few); });
+    const std::vector few(many.begin(), many.begin() + std::ssize(many) / kFactor);
+    // A mean over as long a time: one short run can fall into a quiet moment of the machine, and a long one cannot.
+    const auto meanOfFew = [&] {
+        double seconds = 0;
+        for (int run = 0; run < kFactor; ++run)
+            seconds += ModuleSeconds(host, host.local, few);
+        return seconds / kFactor;
+    };
+    const auto [manySeconds, fewSeconds] = BestOfEach([&] { return ModuleSeconds(host, host.local, many); }, meanOfFew);
     bench::CheckRatio("3,000 clips against 300", manySeconds, fewSeconds, 12);
 }
 
