@@ -21,8 +21,7 @@ struct CopyRun
     std::string targetFolder; ///< ends with a backslash
     std::string openerFolder; ///< the target as it was given, once a staging or download folder has taken its place
     std::vector<uint64_t> resumeOffsets; ///< one for each source, or none
-    /// Only fetches the remote sources, for a disc: each is replaced in the list by its local copy, which keeps its
-    /// kind.
+    /// For a disc: only the remote sources are fetched, and each is replaced by a local copy of the same kind.
     bool downloadOnly = false;
 
     FileList copied; ///< the destinations that are whole

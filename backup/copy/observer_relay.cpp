@@ -1,23 +1,15 @@
 #include "backup/copy/observer_relay.h"
 
-namespace
-{
-constexpr size_t kQueueLimit = 512;
-} // namespace
-
 void ObserverRelay::Deliver()
 {
-    LockGuard lock(m_lock);
-    const std::vector<Report> reports = std::exchange(m_queue, {});
-    const ScopeExit releaseWorker([this, awaited = std::exchange(m_awaited, false)] {
-        if (awaited)
-            SetEvent(m_delivered.Get());
-    });
-    lock.Unlock();
-
-    for (const Report& report : reports)
-        if (!m_closed)
-            report();
+    // What is queued meanwhile waits for the next call, so that the window gets to see its input in between.
+    const size_t end = m_queuedCount;
+    const ScopeExit releaseWorker([this] { SetEvent(m_delivered.Get()); });
+    while (m_deliveredCount != end && !m_closed)
+    {
+        const ScopeExit next([this] { ++m_deliveredCount; });
+        m_ring[m_deliveredCount % kQueueLimit]();
+    }
 }
 
 void ObserverRelay::Close()
@@ -58,13 +50,11 @@ void ObserverRelay::Queue(Report report, bool await)
     if (m_closed)
         return;
 
-    LockGuard lock(m_lock);
-    m_queue.push_back(std::move(report));
-    m_awaited = await || m_queue.size() >= kQueueLimit;
-    if (!m_awaited)
+    m_ring[m_queuedCount % kQueueLimit] = std::move(report);
+    if (++m_queuedCount - m_deliveredCount < kQueueLimit && !await)
         return;
-    lock.Unlock();
 
     m_wake();
-    WaitForSingleObject(m_delivered.Get(), INFINITE);
+    while (m_deliveredCount != m_queuedCount && !m_closed)
+        WaitForSingleObject(m_delivered.Get(), INFINITE);
 }

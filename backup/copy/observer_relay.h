@@ -2,10 +2,11 @@
 #pragma once
 
 #include "backup/copy/copy_observer.h"
-#include "foundation/mutex.h"
+#include "framework/handles.h"
 
+#include <array>
+#include <atomic>
 #include <functional>
-#include <vector>
 
 /// Nothing is ever sent to the window, so its thread may end the worker at any time, even from within a report.
 ///
@@ -32,13 +33,17 @@ private:
     /// Holds copies only: Close lets the worker go on while a report is still being dealt with.
     using Report = std::function<void()>;
 
+    /// A power of two, so that the counts may wrap around.
+    static constexpr size_t kQueueLimit = 512;
+
     void Queue(Report report, bool await);
 
     CopyObserver& m_receiver;
     std::function<void()> m_wake;
-    KL_Mutex m_lock;
-    std::vector<Report> m_queue;
-    bool m_awaited = false; ///< the worker waits for the end of the queue
+    // A ring with one writer and one reader needs no lock, which would cost more than reading a chunk does.
+    std::array<Report, kQueueLimit> m_ring;
+    std::atomic<size_t> m_queuedCount = 0;
+    std::atomic<size_t> m_deliveredCount = 0;
     UniqueHandle m_delivered{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     std::atomic<bool> m_closed = false;
     std::atomic<CancelChoice> m_choice = CancelChoice::GoOn;

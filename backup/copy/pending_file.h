@@ -14,8 +14,7 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();
 
-    /// Where to write: the destination when that is free, else a temporary file beside it. Empty when neither can be
-    /// had.
+    /// Where to write: the destination when that is free, else a temporary file beside it. Empty on failure.
     const std::string& Path() const { return m_path; }
     bool Replaces() const { return m_replaces; }
 

@@ -12,6 +12,5 @@ enum class ExistingLogs
 };
 
 /// Enters the clips among `copied` into the databases in `folder`, and answers a record for each database file. One
-/// that cannot be opened is left out. Nothing is deleted when there is nothing to write, or no library to write it
-/// with.
+/// that cannot be opened is left out. Nothing is deleted unless there are clips, and a library to enter them.
 FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLogs existing);
