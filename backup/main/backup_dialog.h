@@ -15,6 +15,7 @@
 
 class KL_BackupCopyDlg;
 class KL_WaitingDiscDlg;
+struct CopyOptions;
 
 /// One object is opened any number of times, one after the other, and keeps only its options in between. It has a
 /// worker and holds on to the sibling libraries only while it is open, so it can be left to the module's unloading.
@@ -72,12 +73,12 @@ private:
 
     // The backup: backup_dialog_run.cpp
     void OnOK() override;
-    /// True when the backup is complete.
-    bool BackUp(const KL_DeviceRecord& drive);
+    /// True when the backup is complete. It keeps to the choices that it started with.
+    bool BackUp(Medium medium, const KL_DeviceRecord& drive);
     /// Answers where the event databases stand in the list.
     std::vector<KL_FileRecord*> CollectSources(bool withStoryline, FileList& sources) const;
-    bool RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting,
-                   bool checkFolder, bool readsRemoteFiles);
+    bool RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& drive, CopyOptions options,
+                   const KL_WaitingDiscDlg& waiting);
 
     // backup_dialog_resume.cpp
     void OnResume();

@@ -45,9 +45,9 @@ void KL_BackupDlg::SetMediaType(Medium medium)
 {
     m_medium = medium;
     m_focusDevice.reset();
-    if (const KL_DeviceRecord* optical = m_discs.DriveFor(medium))
+    if (const KL_DeviceRecord* drive = m_discs.DriveFor(medium); drive && drive->Is_Optical())
     {
-        m_focusDevice.emplace(*optical);
+        m_focusDevice.emplace(*drive);
     }
     else if (medium == Medium::HardDisk)
     {

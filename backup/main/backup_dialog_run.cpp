@@ -22,7 +22,7 @@ void KL_BackupDlg::OnOK()
         }
 
         const bool includePlayer = m_includePlayer.IsChecked();
-        if (!BackUp(KL_DeviceRecord(*m_focusDevice)))
+        if (!BackUp(m_medium, KL_DeviceRecord(*m_focusDevice)))
             return;
         if (MaySaveBackupSettings())
         {
@@ -33,13 +33,13 @@ void KL_BackupDlg::OnOK()
     });
 }
 
-bool KL_BackupDlg::BackUp(const KL_DeviceRecord& drive)
+bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
 {
     const bool optical = drive.Is_Optical();
     const std::string name = m_folderName.Text();
     const std::string target = MakeTargetFolder(optical ? drive.root : m_hardDiskPath, name);
-    // Nobody tells whether such a program has burnt the files, so they keep their marks.
-    const bool burntOutside = m_medium == Medium::Disc && !IsNeroReady();
+    // Nobody tells whether such a program has burnt the files, so they stay and keep their marks.
+    const bool burntOutside = medium == Medium::Disc && !IsNeroReady();
 
     const bool withStoryline =
         m_exportStoryline.IsChecked() && KL_StoryLineDlg(Handle(), GetLanguage()).DoModal(m_frames) == IDOK;
@@ -60,12 +60,19 @@ bool KL_BackupDlg::BackUp(const KL_DeviceRecord& drive)
         MessageBoxIds(IDS_BACKUP_FOLDER_ALREADY_EXIST, IDS_ERROR);
         return false;
     }
+    const CopyOptions options{.burnAfter = medium == Medium::OSBurning,
+                              .makeLogDatabases = IncludedPlayer() == &m_fullPlayer,
+                              .checkFolder = use == TargetUse::Own};
     if (optical && m_callback.Get_Host())
         PrepareTempMDB(databases);
 
-    const bool complete = Exists() && RunBackup(copy, drive, waiting, use == TargetUse::Own, readsRemoteFiles);
+    const bool complete = Exists() && RunBackup(copy, drive, options, waiting);
     if (complete && !burntOutside)
+    {
+        if (readsRemoteFiles)
+            copy.DeleteTemporarySources();
         UnmarkNeverRecycle(m_frames, Parent(), m_callback);
+    }
     if (complete || copy.IsSavingFailLog())
         WriteBackupLog(m_frames, LogMode(), target, m_callback);
     return complete;
@@ -91,31 +98,19 @@ std::vector<KL_FileRecord*> KL_BackupDlg::CollectSources(bool withStoryline, Fil
     return databases;
 }
 
-bool KL_BackupDlg::RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting,
-                             bool checkFolder, bool readsRemoteFiles)
+bool KL_BackupDlg::RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& drive, CopyOptions options,
+                             const KL_WaitingDiscDlg& waiting)
 {
-    const Medium medium = m_medium;
-    const CopyOptions options{.burnAfter = medium == Medium::OSBurning,
-                              .makeLogDatabases = IncludedPlayer() == &m_fullPlayer,
-                              .checkFolder = checkFolder};
     if (copy.DoModal(drive, options) != IDOK)
         return false;
-
-    if (medium == Medium::HardDisk)
-    {
+    if (!drive.Is_Optical())
         ReportDatabaseCopies(m_callback, DatabasePathsAmong(copy.GetCopiedList()));
-    }
-    else if (medium == Medium::Disc && waiting.DiscInfo())
-    {
-        FileList targets = copy.GetCopiedList();
-        if (!BurnWithNero(Handle(), drive, waiting, copy.GetSourceList(), targets, GetLanguage(), m_callback))
-            return false;
-        if (readsRemoteFiles)
-            copy.DeleteTemporarySources();
-    }
-    else if (medium == Medium::Disc)
-    {
-        m_discs.StartBurningProgram();
-    }
+    if (!drive.Is_Optical() || options.burnAfter)
+        return true;
+
+    if (waiting.DiscInfo())
+        return BurnWithNero(Handle(), drive, waiting, copy.GetSourceList(), copy.GetCopiedList(), GetLanguage(),
+                            m_callback);
+    m_discs.StartBurningProgram();
     return true;
 }
