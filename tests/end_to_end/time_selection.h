@@ -7,6 +7,17 @@
 class TimeSelection : public EndToEnd
 {
 protected:
+    static constexpr BackupPrepareData kEverythingAllowed{
+        .allowAddTimeFrame = 1, .allowResume = 1, .allowIncludePlayer = 1, .createNoDatabases = TRUE, .user = "anna"};
+
+    TimeSelection() { StartFromPath(target.Path()); }
+
+    /// Replaces the settings by those of a last backup to this folder.
+    void StartFromPath(const std::string& path) const
+    {
+        WriteWholeFile(installation / "KelLan.ini", "[KLBackupDll]\nLastHDBackupPath=" + path);
+    }
+
     static KL_SystemTime DaysLater(KL_SystemTime time, int days)
     {
         time.Add_Day(days);
@@ -16,12 +27,10 @@ protected:
     /// A time of the test's day.
     KL_SystemTime At(const std::string& clock) const { return sim::At(day.Get_Format_String("Y-M-D ") + clock); }
 
-    void Prepare(sim::Recorder& recorder)
+    void Prepare(sim::Recorder& recorder, BackupPrepareData data = kEverythingAllowed)
     {
-        WriteWholeFile(installation / "KelLan.ini", "[KLBackupDll]\nLastHDBackupPath=" + target.Path());
         Dll().UseCameras(recorder);
-        ASSERT_EQ(Give(BackupCommand::Prepare, BackupPrepareData{.allowAddTimeFrame = 1, .createNoDatabases = TRUE}),
-                  1);
+        ASSERT_EQ(Give(BackupCommand::Prepare, data), 1);
     }
 
     template <typename Block>
@@ -33,11 +42,13 @@ protected:
         return command;
     }
 
-    /// On the hour from ten.
+    MediaSpan Hour() const { return {At("10:00"), At("11:00")}; }
+
+    /// On that hour.
     driver::RunningCall Open()
     {
         return Open(BackupCommand::DoModalDays,
-                    BackupDaysData{.host = &callback, .span = {At("10:00"), At("11:00")}, .callbackVersion = 3});
+                    BackupDaysData{.host = &callback, .span = Hour(), .callbackVersion = 3});
     }
 
     void FindSelection() { selection = driver::WaitForWindowWith(IDC_SEARCH_STATUS); }
@@ -49,7 +60,7 @@ protected:
         FindSelection();
     }
 
-    void AddAnother(const char* start, const char* end)
+    void AddAnother(const std::string& start, const std::string& end)
     {
         AddAnother();
         for (const int picker : {IDC_START_DATE, IDC_START_TIME})

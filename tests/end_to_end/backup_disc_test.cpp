@@ -1,0 +1,188 @@
+// Backups from the Backup dialog onto a disc, by each of the three routes.
+#include "simulator/burning_sdk/burn_component.h"
+#include "simulator/support/import_patch.h"
+#include "tests/end_to_end/backup_dialog.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace
+{
+constexpr UINT kRefreshDrives = 0x703;
+
+class BackupToDisc : public Backup
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(discs->outstanding, 0);
+        Backup::TearDown();
+    }
+
+    Recordings Record(sim::Recorder& recorder)
+    {
+        Recordings recordings = {recorder.Add({.start = At("10:05"), .state = FileState::NeverRecycle}),
+                                 recorder.AddEventDatabase(At(""))};
+        Prepare(recorder);
+        return recordings;
+    }
+
+    driver::RunningCall OpenForDisc()
+    {
+        return OpenWithHour({IDC_INCLUDE_DATABASES, IDC_NEVER_RECYCLE, IDC_UNMARK_AFTER_BACKUP});
+    }
+
+    /// The Backup dialog starts no session with the burning SDK; the disc dialog has one for as long as it is open.
+    driver::RunningCall StartSdkSession()
+    {
+        WriteWholeFile(target / "any.txt", "to burn");
+        driver::RunningCall command = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = target.Path().c_str()});
+        driver::WaitForWindowWith(IDC_DISC_DEVICES);
+        return command;
+    }
+
+    static std::string TempCopyOf(const sim::Recording& database)
+    {
+        char windows[MAX_PATH] = {};
+        GetWindowsDirectoryA(windows, MAX_PATH);
+        return std::string(windows) + "\\Temp\\" + database.name;
+    }
+
+    const sim::SimulatedDiscs& discs = Discs();
+};
+
+/// Holds the module's copies of files until it is opened.
+sim::Gate g_copies;
+BOOL WINAPI HeldCopyFile(const char* from, const char* to, BOOL failIfExists)
+{
+    g_copies.Pass();
+    return CopyFileA(from, to, failIfExists);
+}
+} // namespace
+
+TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
+{
+    const Recordings chosen = Record(local);
+    const auto command = OpenForDisc();
+    EXPECT_TRUE(backup[IDC_USE_DISC].IsChecked()) << "a disc is the first choice";
+    EXPECT_FALSE(backup[IDC_ERASE_DISC].IsEnabled());
+    backup[IDC_USE_OS_BURNING].Click();
+
+    discs->fault = sim::BurnFault::HalfWay;
+    backup[IDOK].Click();
+    driver::AnswerBox();
+    backup.WaitUntilUsable();
+    backup.Settle();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+
+    discs->fault = sim::BurnFault::None;
+    discs->InsertBlankDisc(discs.Letter());
+    WriteWholeFile(chosen[1].file, "with the events since");
+    backup[IDOK].Click();
+    EXPECT_THAT(driver::AnswerBox().text, StartsWith("Burn process completed"));
+    EXPECT_EQ(command.Result(), 1);
+    ExpectSaved(discs.DiscFolder(), chosen, {"Backup1.db"});
+    EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
+                testing::AllOf(SizeIs(2), testing::Each("OnDatabaseFilesCopied(" + TempCopyOf(chosen[1]) + ")")));
+    EXPECT_THAT(local.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_F(BackupToDisc, WhatIsLeftToAnOutsideProgramKeepsItsMarks)
+{
+    Record(local);
+    const auto command = OpenForDisc();
+    backup[IDOK].Click();
+    EXPECT_THAT(driver::AnswerBox().text, StartsWith("Please paste"));
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::targetFolder,
+                                                                     StartsWith(discs->drives[0].Root() + "ZAVI"))));
+}
+
+TEST_F(BackupToDisc, TheSdkBurnsADownloadWhichIsThenDeleted)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const Recordings chosen = Record(remote);
+    const TempFolder cache;
+    Dll().KelBackup_SetCache(cache.Path().c_str());
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+
+    discs->drives[0].disc = sim::DiscState::Full;
+    backup[IDOK].Click();
+    driver::WaitForWindowWith(IDC_INSERT_DISC_PROMPT)[IDCANCEL].Click();
+    backup[IDC_ERASE_DISC].Click();
+    driver::AnswerBox(IDYES);
+
+    backup[IDOK].Click();
+    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    const driver::Window burn = driver::WaitForWindow("Burn");
+    burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
+    burn[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 1);
+    ExpectSaved(discs.DiscFolder(), chosen, {"Backup1.db"});
+    EXPECT_THAT(FilesBelow(cache.Path()), IsEmpty());
+    EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"), IsEmpty());
+    EXPECT_THAT(remote.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)
+{
+    Record(local);
+    const auto command = OpenForDisc();
+    backup[IDC_USE_HARD_DISK].Click();
+    discs->drives[0].forSystem = discs->drives[0].forBurnerObject = discs->drives[0].forQueryObject = false;
+    backup[IDC_USE_OS_BURNING].Click();
+    EXPECT_FALSE(backup[IDOK].IsEnabled());
+    EnableWindow(backup[IDOK].Handle(), TRUE);
+    backup[IDOK].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupToDisc, ClosingTheProgressBoxStopsTheCopiesAndARefreshWaitsForTheRun)
+{
+    const sim::Recording first = local.AddEventDatabase(DaysLater(day, -1));
+    Record(local);
+    const auto command =
+        Open(BackupCommand::DoModalDays, BackupDaysData{.host = &callback, .span = {DaysLater(day, -1), Hour().end}});
+    Toggle({IDC_INCLUDE_DATABASES});
+    Confirm();
+    const ImportPatch patch(Dll().Handle(), "CopyFileA", HeldCopyFile);
+    const auto inTheFirstCopy = g_copies.HoldAfter(0);
+    backup[IDOK].Click();
+    inTheFirstCopy.WaitUntilReached();
+
+    const driver::Window box = driver::WaitForWindowWith(IDC_PROGRESS);
+    const sim::SimulatedDrive drive = std::exchange(discs->drives, {}).front();
+    PostMessageA(backup.Handle(), kRefreshDrives, 0, 0);
+    box.Press(VK_ESCAPE);
+    EXPECT_TRUE(box.IsOpen());
+    EXPECT_THAT(driver::Combo(backup[IDC_DISC_DEVICES]).Items(), SizeIs(1));
+    discs->drives = {drive};
+
+    PostMessageA(box.Handle(), WM_CLOSE, 0, 0);
+    box.WaitUntilClosed();
+    backup.Send(WM_NULL); // answered only once the dialog waits for the copy in hand
+    inTheFirstCopy.Release();
+    driver::AnswerBox();
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
+                ElementsAre("OnDatabaseFilesCopied(" + TempCopyOf(first) + ")"));
+}
+
+TEST_F(BackupToDisc, ARefreshKeepsTheMediumWhileThatIsThere)
+{
+    Record(local);
+    const auto command = OpenEmpty();
+    backup[IDC_USE_OS_BURNING].Click();
+    backup.Send(kRefreshDrives);
+    EXPECT_TRUE(backup[IDC_USE_OS_BURNING].IsChecked());
+
+    discs->drives.clear();
+    backup.Send(kRefreshDrives);
+    EXPECT_TRUE(backup[IDC_USE_HARD_DISK].IsChecked());
+    EXPECT_FALSE(backup[IDC_USE_DISC].IsEnabled());
+    EXPECT_THAT(backup[IDC_TARGET_FOLDER].Text(), StartsWith(target.Path()));
+}

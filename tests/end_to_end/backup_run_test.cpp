@@ -1,0 +1,268 @@
+// Backups to a hard disk through the four modes of the Backup dialog, and what follows a run that fails.
+#include "foundation/path.h"
+#include "tests/end_to_end/backup_dialog.h"
+
+using testing::_;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace
+{
+class BackupRun : public Backup
+{
+protected:
+    sim::Recording MarkedClip(sim::Recorder& recorder, const char* time) const
+    {
+        return recorder.Add({.start = At(time), .state = FileState::NeverRecycle, .size = 100'000});
+    }
+
+    void Resume(const std::string& log) const
+    {
+        backup[IDC_RESUME].Click();
+        driver::ChooseFile(log);
+    }
+
+    TempFolder logs;
+};
+
+/// Holds for this computer and for both ways in which a recorder delivers its files.
+class BackupOfAnySource : public BackupRun, public testing::WithParamInterface<uint32_t>
+{
+protected:
+    sim::Recorder& recorder = GetParam() == 0 ? local : system.AddRecorder({.version = GetParam()});
+};
+INSTANTIATE_TEST_SUITE_P(, BackupOfAnySource, testing::Values(0, sim::kChunkingVersion, sim::kPushingVersion));
+} // namespace
+
+TEST_P(BackupOfAnySource, AdvancedSavesTheUsersFramesWithAllThatIsTicked)
+{
+    const Recordings chosen = {recorder.Add({.start = At("10:05")}),
+                               recorder.Add({.start = At("10:05"), .kind = FileKind::Audio}),
+                               recorder.Add({.camera = 2, .start = At("10:30")}),
+                               recorder.Add({.camera = 2, .start = At("08:30")}),
+                               recorder.AddEventDatabase(At("")),
+                               recorder.AddObjectIndex(2, At("10:30")),
+                               recorder.AddBookmark("seen.bmk")};
+    recorder.Add({.start = At("09:30")});
+    recorder.AddObjectIndex(2, At("08:30"));
+    std::vector<std::string> others = installation.AddSamplePlayers();
+    others.insert(others.end(), {"Kl_StoryLine.ini", "Backup1.db", "Backup2.db", "BackupA1.db"});
+    Prepare(recorder);
+
+    const auto command = OpenEmpty();
+    AddAnother("10:00", "11:00");
+    Toggle({IDC_INCLUDE_DATABASES, IDC_INCLUDE_OBJECT_INDEX, IDC_INCLUDE_BOOKMARKS});
+    Confirm();
+    AddAnother("08:00", "09:00");
+    Confirm();
+    backup[IDC_EXPORT_STORYLINE].SetChecked();
+    ClickOK();
+    driver::WaitForWindowWith(IDC_STORY_LIST)[IDOK].Click();
+    ExpectSuccess(command);
+
+    ExpectSaved(folder, chosen, others);
+    EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup2.db"), ElementsAre(chosen[3].name, chosen[2].name));
+    EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
+                ElementsAre("OnDatabaseFilesCopied(" + folder + chosen[4].name + ")"));
+    const auto entry = [&](int databases, int indexes, uint64_t mask, const char* start) {
+        return testing::FieldsAre(
+            NetLogKind::Backup, 0, recorder.Server(), "anna", folder, databases, indexes, mask, _,
+            testing::Truly([time = At(start)](const MediaSpan& span) { return span.Contains(time); }));
+    };
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(entry(0, 0, 0b10, "08:30:00.002"), entry(1, 1, 0b11, "10:15")));
+    EXPECT_THAT(recorder.markCalls.Copy(), IsEmpty());
+}
+
+TEST_F(BackupRun, DaysSavesItsSpanWithTheRollbackFilesAsTheHostLastSaid)
+{
+    const Recordings chosen = {local.Add({.start = At("10:05")}),
+                               local.Add({.start = At("10:06"), .daylightSaving = true})};
+    local.Add({.start = At("11:05")});
+    local.AddEventDatabase(At(""));
+    installation.AddSamplePlayers();
+    Prepare(local);
+    {
+        const auto cancelled = Open(BackupCommand::DoModalDays, BackupDaysData{.span = Hour(), .flags = 1});
+        selection[IDCANCEL].Click();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(cancelled.Result(), 0);
+    }
+
+    const auto command =
+        Open(BackupCommand::DoModalDays, BackupDaysData{.size = 44, .host = &callback, .span = Hour()});
+    Confirm();
+    driver::Combo(backup[IDC_PLAYER_KIND]).Select("Solo Deck");
+    ClickOK();
+    ExpectSuccess(command);
+    ExpectSaved(folder, chosen, {"Solodeck.exe"});
+    EXPECT_THAT(callback.CallNames(),
+                testing::AllOf(testing::Contains("OnOperationBegin"), testing::Not(testing::Contains("OnCommand"))))
+        << "a block without a version stands for version 2";
+}
+
+TEST_F(BackupRun, EasySavesTheHostsClips)
+{
+    const Recordings video = {local.Add({.start = At("10:00")}), local.Add({.start = At("10:10")})};
+    const sim::Recording audio = local.Add({.start = At("10:00"), .kind = FileKind::Audio});
+    local.Add({.start = At("10:05")});
+    installation.AddSamplePlayers();
+    Prepare(local);
+    const std::vector<KL_FileRecord> records = local.Records(video);
+    const KL_FileRecord audioRecord = local.Record(audio);
+    BackupEasyData block{.audioCount = 1, .videoRecords = records.data(), .audioRecords = &audioRecord};
+    EXPECT_EQ(Give(BackupCommand::DoModalEasy, block), 0) << "no video gives no span, and no dialog";
+
+    block.videoCount = 2;
+    const auto command = Open(BackupCommand::DoModalEasy, block);
+    Confirm();
+    backup[IDC_INCLUDE_PLAYER].SetChecked(false);
+    ClickOK();
+    ExpectSuccess(command);
+    ExpectSaved(folder, {video[0], video[1], audio});
+}
+
+TEST_F(BackupRun, ScheduleSavesTheJobAndTellsItsHostOnlyOfTheDatabases)
+{
+    const Recordings chosen = {local.Add({.camera = 2, .start = At("10:05")}), local.AddEventDatabase(At(""))};
+    local.Add({.start = At("10:05")});
+    installation.AddSamplePlayers();
+    Prepare(local, {.createNoDatabases = TRUE});
+    const SYSTEMTIME point = At("10:05:03");
+    Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 0b10, &point});
+    Give(BackupCommand::AddFile, BackupAddFileData{BackupAddFileData::Type::EventDatabase, chosen[1].path.c_str()});
+
+    const auto command = OpenBackup(BackupCommand::RunSchedule, BackupRunData{&callback, {At(""), At("")}});
+    for (const int control : {IDC_ADD_TIME_FRAME, IDC_RESUME, IDC_INCLUDE_PLAYER})
+        EXPECT_FALSE(backup[control].IsEnabled()) << control;
+    ClickOK();
+    ExpectSuccess(command);
+    ExpectSaved(folder, chosen);
+    EXPECT_THAT(callback.CallNames(), ElementsAre("OnDatabaseFilesCopied"));
+    EXPECT_THAT(system.logEntries.Copy(),
+                ElementsAre(testing::Field(&sim::LogEntry::span, MediaSpan{At(""), At("23:59:59")})));
+}
+
+TEST_F(BackupRun, MarksStayUntilARetryHasSavedEveryFile)
+{
+    const Recordings chosen = {MarkedClip(local, "10:05"), MarkedClip(local, "10:10")};
+    const sim::Recording outside = MarkedClip(local, "12:00");
+    Prepare(local);
+    const auto command = OpenWithHour({IDC_NEVER_RECYCLE, IDC_UNMARK_AFTER_BACKUP});
+    backup[IDC_INCLUDE_PLAYER].SetChecked(false);
+    backup[IDC_EXPORT_STORYLINE].SetChecked();
+    const auto run = [&] {
+        ClickOK();
+        driver::WaitForWindowWith(IDC_STORY_LIST)[IDOK].Click();
+    };
+
+    MoveFileA(chosen[1].file.c_str(), (logs / "away").c_str());
+    run();
+    EXPECT_THAT(driver::AnswerBox(IDNO).text, StartsWith("There are 1 files"));
+    backup.WaitUntilUsable();
+    backup.Settle();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(3));
+    EXPECT_THAT(system.logEntries.Copy(), IsEmpty());
+
+    MoveFileA((logs / "away").c_str(), chosen[1].file.c_str());
+    WriteWholeFile(folder + "stale.txt", "of the failed run");
+    run();
+    EXPECT_EQ(driver::AnswerBox(IDYES).caption, "The backup directory already exist.");
+    ExpectSuccess(command);
+    ExpectSaved(folder, chosen, {"Kl_StoryLine.ini"});
+    EXPECT_THAT(callback.Calls("OnBackupStart"),
+                ElementsAre(StartsWith("OnBackupStart(3,"), StartsWith("OnBackupStart(3,")));
+    EXPECT_THAT(local.NeverRecycleClips(), ElementsAre(outside.relativePath));
+}
+
+TEST_F(BackupRun, NoFolderButTheBackupsOwnIsOfferedForOverwriting)
+{
+    const sim::Recording clip = MarkedClip(local, "10:05");
+    WriteWholeFile(target / "letter.txt", "the user's own");
+    Prepare(local);
+    const auto command = OpenWithHour();
+    backup[IDC_INCLUDE_PLAYER].SetChecked(false);
+
+    for (const char* name : {"..", "a\"b"})
+    {
+        ClickOK(name);
+        const driver::Box refusal = driver::AnswerBox();
+        EXPECT_EQ(refusal.caption, "Error");
+        EXPECT_THAT(refusal.text, HasSubstr("\\ / : * ?  < > |"));
+    }
+
+    backup[IDC_BROWSE_FOLDER].Click();
+    driver::ChooseFolder(path::FolderOf(path::WithoutBackslash(local.Folder())));
+    ClickOK("Recordings");
+    EXPECT_EQ(backup[IDC_TARGET_FOLDER].Text(), local.Folder());
+    EXPECT_THAT(driver::AnswerBox().buttons, ElementsAre(IDOK));
+    EXPECT_THAT(callback.Calls("OnBackupStart"), IsEmpty());
+
+    backup[IDC_BROWSE_FOLDER].Click();
+    driver::ChooseFolder(target.Path());
+    ClickOK("");
+    folder = target.Path();
+    ExpectSuccess(command);
+    ExpectSaved(folder, {clip}, {"letter.txt"});
+}
+
+TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const Recordings chosen = {MarkedClip(remote, "10:05"), MarkedClip(remote, "10:10"), MarkedClip(remote, "10:15")};
+    Prepare(remote);
+    const auto command = OpenWithHour({IDC_NEVER_RECYCLE, IDC_UNMARK_AFTER_BACKUP});
+    remote.faults->loseConnectionAfter = 150'000;
+    ClickOK();
+    EXPECT_THAT(driver::AnswerBox(IDYES).text, StartsWith("There are 2 files"));
+    driver::ChooseFile(logs / "lost.lq");
+
+    remote.faults->refuseConnect = true;
+    Resume(logs / "lost.lq");
+    EXPECT_EQ(driver::AnswerBox().text, "Unable to connect to 192.0.2.10 using User-ID operator.");
+
+    remote.faults->refuseConnect = false;
+    MoveFileA(folder.c_str(), (target / "Moved").c_str());
+    Resume(logs / "lost.lq");
+    EXPECT_EQ(driver::AnswerBox().text, "Unable to locate backup");
+
+    MoveFileA((target / "Moved").c_str(), folder.c_str());
+    Resume(logs / "lost.lq");
+    EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+    ExpectSaved(folder, chosen, {"Backup1.db"});
+    EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup1.db"), SizeIs(3));
+    EXPECT_EQ(remote.bytesServed, 300'000U) << "nothing is fetched twice";
+    EXPECT_EQ(remote.OpenConnections(), 0);
+    EXPECT_THAT(remote.markCalls.Copy(), IsEmpty());
+}
+
+TEST_F(BackupRun, ACancelThatKeepsTheFilesIsLoggedAndResumeTellsWhatStandsInItsWay)
+{
+    sim::Recorder& remote = system.AddRecorder({.version = sim::kChunkingVersion});
+    const Recordings chosen = {MarkedClip(remote, "10:05"), MarkedClip(remote, "10:10")};
+    Prepare(remote);
+    const auto command = OpenWithHour();
+    const auto inTheFirstClip = remote.transfers.HoldAfter(20'000);
+    ClickOK();
+    inTheFirstClip.WaitUntilReached();
+    driver::WaitForWindowWith(IDC_SOURCE_PATH)[IDCANCEL].Click();
+    inTheFirstClip.Release();
+    EXPECT_THAT(driver::AnswerBox(IDOK).text, StartsWith("Do you want to save partial files"));
+    EXPECT_THAT(driver::AnswerBox().text, StartsWith("There are 2 files"));
+    driver::ChooseFile(logs / "kept.lq");
+    driver::Await("the log entry", [&] { return system.logEntries->size() == 1; });
+
+    remote.Add({.start = At("10:10"), .size = uint64_t{1} << 42});
+    Resume(logs / "kept.lq");
+    EXPECT_EQ(driver::AnswerBox().text, "Not enough disk space to resume all files.");
+
+    DeleteFileA(chosen[1].file.c_str());
+    Resume(logs / "kept.lq");
+    EXPECT_EQ(driver::AnswerBox().text, "Unable to locate some files.");
+    driver::AnswerBox();
+    EXPECT_TRUE(SameContents(chosen[0].file, folder + chosen[0].relativePath));
+}
