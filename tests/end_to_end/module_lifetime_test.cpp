@@ -91,12 +91,12 @@ TEST_F(ModuleLifetime, LoadingStartsTheLibrariesAndOnlyTheHostStopsThem)
     Dll();
     EXPECT_EQ(CurrentDirectory(), directory);
     EXPECT_TRUE(ModuleAnnouncesItself());
-    EXPECT_THAT(TakeLifecycleCalls(), ElementsAre("KelDBMan_Initial", "KelLQSvr_Initial"));
+    EXPECT_THAT(TakeLifecycleCalls(), ElementsAre("KLImapi_Initial", "KelDBMan_Initial", "KelLQSvr_Initial"));
 
     Dll().KelBackup_UnInit();
     Dll().KelBackup_Initial();
-    EXPECT_THAT(TakeLifecycleCalls(),
-                ElementsAre("KelLQSvr_UnInit", "KelDBMan_UnInit", "KelDBMan_Initial", "KelLQSvr_Initial"));
+    EXPECT_THAT(TakeLifecycleCalls(), ElementsAre("KelLQSvr_UnInit", "KelDBMan_UnInit", "KLImapi_UnInit",
+                                                  "KLImapi_Initial", "KelDBMan_Initial", "KelLQSvr_Initial"));
 
     Unload();
     EXPECT_THAT(TakeLifecycleCalls(), IsEmpty());
