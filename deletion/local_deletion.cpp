@@ -42,34 +42,40 @@ void LocalDeletion::Add(int camera, KL_DatabaseObject* database, const FileList&
     if (isLocal && !found.IsEmpty())
         m_loggedCameras.push_back(camera + 1);
     for (KL_FileRecord& record : chosen)
-        m_files.push_back({std::move(record), isLocal});
+    {
+        // A caller may give records without their database; their entries are still the camera's to remove.
+        KL_DatabaseObject* own = record.Get_Database();
+        m_files.push_back({std::move(record), isLocal ? (own ? own : database) : nullptr});
+    }
 }
 
 const KL_FileRecord& LocalDeletion::DeleteNext()
 {
     Item& item = m_files[Total() - ++m_taken];
-    item.outcome = item.cameraIsLocal && DeleteRecordedFile(item.record) ? Outcome::Deleted : Outcome::Failed;
+    item.outcome = item.localDatabase && DeleteRecordedFile(item.record) ? Outcome::Deleted : Outcome::Failed;
     return item.record;
 }
 
 void LocalDeletion::RemoveEntries() const
 {
-    FileList deleted = RecordsThatAre(Outcome::Deleted);
-
-    // One call for each run of records of one database. A record without any goes with those that follow it.
-    for (int first = 0, end = 0; first < deleted.GetCount(); first = end)
+    // One call for each run of records of one database.
+    FileList run;
+    KL_DatabaseObject* runDatabase = nullptr;
+    const auto removeRun = [&] {
+        if (!run.IsEmpty())
+            runDatabase->Delete_Records(run.GetCount(), run.GetFirst(), TRUE);
+        run.RemoveAll();
+    };
+    for (const Item& item : m_files)
     {
-        KL_DatabaseObject* database = nullptr;
-        for (; end < deleted.GetCount(); ++end)
-        {
-            KL_DatabaseObject* next = deleted.GetAt(end)->Get_Database();
-            if (database && next != database)
-                break;
-            database = next;
-        }
-        if (database)
-            database->Delete_Records(end - first, deleted.GetAt(first), TRUE);
+        if (item.outcome != Outcome::Deleted)
+            continue;
+        if (item.localDatabase != runDatabase)
+            removeRun();
+        runDatabase = item.localDatabase;
+        run.Add(item.record);
     }
+    removeRun();
 }
 
 int LocalDeletion::DeletedCount() const

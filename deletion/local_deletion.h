@@ -40,7 +40,8 @@ private:
     struct Item
     {
         KL_FileRecord record;
-        bool cameraIsLocal;
+        /// Where its entry goes: the record's own, or else its camera's; null when the camera is not this computer's.
+        KL_DatabaseObject* localDatabase;
         Outcome outcome = Outcome::Untried;
     };
 

@@ -26,7 +26,11 @@ std::vector<std::string> Names(const FileList& records)
 class DeletionRoutesTest : public testing::Test
 {
 protected:
-    ~DeletionRoutesTest() override { g_VideoDatabases.RemoveAll(); }
+    ~DeletionRoutesTest() override
+    {
+        g_VideoDatabases.RemoveAll();
+        g_AudioDatabases.RemoveAll();
+    }
 
     static Recording Clip(sim::Recorder& recorder, int camera, int minute = 0)
     {
@@ -104,6 +108,24 @@ TEST_F(DeletionRoutesTest, LocalWorksFromTheEndAndRemovesOnlyTheEntriesOfWhatWen
     EXPECT_EQ(m_local.ClipsInDatabase(), m_local.ClipsOnDisk());
     EXPECT_EQ(deletion.DeletedCount(), 2);
     EXPECT_TRUE(deletion.Failed().IsEmpty());
+}
+
+TEST_F(DeletionRoutesTest, LocalRemovesTheEntryOfAGivenRecordWithoutDatabaseFromItsCamera)
+{
+    // Video and audio of one camera, then another camera: the entry is its camera's, not that of whatever follows.
+    const Recording video = Clip(m_local, 1);
+    KL_FileRecord ownerless = m_local.Record(video);
+    ownerless.Set_Database(nullptr);
+    AddRow(m_local.Video(1), {ownerless});
+    const Recording audio = m_local.Add({.camera = 1, .start = video.clip.start, .kind = FileKind::Audio});
+    m_info.cameras.back().found =
+        std::make_shared<CameraRecordings>(CameraRecordings{{ownerless}, {m_local.Record(audio)}});
+    g_AudioDatabases = {m_local.Audio(1)};
+    AddRow(m_local, {Clip(m_local, 2)});
+
+    EXPECT_EQ(DeleteLocally().DeletedCount(), 3);
+    EXPECT_THAT(m_local.ClipsOnDisk(), IsEmpty());
+    EXPECT_THAT(m_local.ClipsInDatabase(), IsEmpty());
 }
 
 TEST_F(DeletionRoutesTest, LocalFailsWhatIsMissingHeldOrWithoutPathAndLeavesItAsItWas)
