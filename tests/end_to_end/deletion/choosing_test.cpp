@@ -156,6 +156,34 @@ TEST_F(Deletion, ADoubleClickInTheEventListOpensLocalFilesOnly)
     EXPECT_THAT(g_opened.Copy(), ElementsAre("open " + second.file));
 }
 
+TEST_F(Deletion, AnOpenEventListKeepsItsFilesWhileTheirCameraIsSearchedAgain)
+{
+    local.Add({.start = At("10:00")});
+    const Recording second = local.Add({.start = At("10:10")});
+    Dll().UseCameras(local);
+    g_opened->clear();
+    const ImportPatch shell(Dll().Handle(), "ShellExecuteA", NoteOpening);
+    const auto command = StartSpan();
+    const Window dialog = ReadyDialog();
+    local.Add({.start = At("10:20")});
+
+    const auto hold = local.searches.HoldAfter(1);
+    dialog[IDC_CLEAR_ALL].Click();
+    dialog[IDC_SELECT_ALL].Click();
+    hold.WaitUntilReached();
+    const Window events = OpenEventView(dialog, 0);
+    EXPECT_EQ(List(events[IDC_EVENT_LIST]).RowCount(), 2);
+    EXPECT_EQ(List(dialog[IDC_CAMERA_LIST]).Cell(0, kFilesColumn), "2 + 0");
+
+    hold.Release();
+    driver::Await("the new count", [&] { return List(dialog[IDC_CAMERA_LIST]).Cell(0, kFilesColumn) == "3 + 0"; });
+    List(events[IDC_EVENT_LIST]).ClickRow(1, driver::Mouse::DoubleClick);
+    EXPECT_THAT(g_opened.Copy(), ElementsAre("open " + second.file));
+    events[IDCANCEL].Click();
+    dialog[IDCANCEL].Click();
+    command.Result();
+}
+
 TEST_F(Deletion, QuickChangesDuringASlowSearchNeverReachOutsideTheSpanShown)
 {
     std::vector<Recording> left;
