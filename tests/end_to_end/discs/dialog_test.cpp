@@ -93,13 +93,25 @@ TEST_F(DiscDialog, AnErasedDiscCanBeBurntAgain)
     EXPECT_TRUE(DiscHoldsTheFolder());
 }
 
-TEST_F(DiscDialog, TheSecondCommandTakesAWindowHandleAndTheKeysWork)
+TEST_F(DiscDialog, TheSecondCommandTakesAWindowObjectOrHandleAndTheKeysWork)
 {
     discs->sdkInstalled = false;
-    headers.backup2.parent = ui.Window().Handle();
-    const auto command =
-        Start(Backup2Command::BurnDialog, Backup2BurnData{.parentIsHandle = TRUE, .folder = target.Path().c_str()});
+    const auto open = [&](const void* parent, BOOL isHandle) {
+        headers.backup2.parent = parent;
+        return Start(Backup2Command::BurnDialog,
+                     Backup2BurnData{.parentIsHandle = isHandle, .folder = target.Path().c_str()});
+    };
+    EXPECT_EQ(open(nullptr, TRUE).Result(), 0);
+    {
+        const auto command = open(ui.Window().Object(), FALSE);
+        dialog = driver::WaitForWindow(kTitle);
+        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), ui.Window().Handle());
+        ExpectStaysOpen(command);
+    }
+
+    const auto command = open(ui.Window().Handle(), TRUE);
     dialog = driver::WaitForWindow(kTitle);
+    EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), ui.Window().Handle());
     EXPECT_FALSE(dialog[IDOK].IsEnabled()) << "the folder is empty";
     EXPECT_FALSE(dialog[IDC_ERASE_DISC].IsEnabled());
 
