@@ -9,6 +9,8 @@ protected:
     using Recordings = std::vector<sim::Recording>;
 
     static constexpr const char* kFolderName = "Evidence";
+    /// What the dialog's worker posts when the drives are to be looked for anew.
+    static constexpr UINT kRefreshDrives = 0x703;
 
     /// For the modes that open no time selection by themselves.
     template <typename Block>

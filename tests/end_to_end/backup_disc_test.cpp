@@ -10,8 +10,6 @@ using testing::StartsWith;
 
 namespace
 {
-constexpr UINT kRefreshDrives = 0x703;
-
 class BackupToDisc : public Backup
 {
 protected:

@@ -210,6 +210,7 @@ TEST_F(BackupRun, NoFolderButTheBackupsOwnIsOfferedForOverwriting)
 
 TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
 {
+    const sim::SimulatedDiscs& discs = Discs();
     sim::Recorder& remote = system.AddRecorder();
     const Recordings chosen = {MarkedClip(remote, "10:05"), MarkedClip(remote, "10:10"), MarkedClip(remote, "10:15")};
     Prepare(remote);
@@ -229,8 +230,17 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_EQ(driver::AnswerBox().text, "Unable to locate backup");
 
     MoveFileA((target / "Moved").c_str(), folder.c_str());
+    const auto inTheResume = remote.transfers.HoldAfter(0);
     Resume(logs / "lost.lq");
+    inTheResume.WaitUntilReached();
+    const sim::SimulatedDrive drive = std::exchange(discs->drives, {}).front();
+    PostMessageA(backup.Handle(), kRefreshDrives, 0, 0);
+    backup.Settle();
+    EXPECT_THAT(driver::Combo(backup[IDC_DISC_DEVICES]).Items(), SizeIs(1)) << "no refresh while the resume runs";
+    inTheResume.Release();
     EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
+    driver::Await("the refresh", [&] { return driver::Combo(backup[IDC_DISC_DEVICES]).Items().empty(); });
+    discs->drives = {drive};
     backup[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
     ExpectSaved(folder, chosen, {"Backup1.db"});
