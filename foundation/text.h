@@ -10,10 +10,11 @@
 #include <string_view>
 
 #define KL_PRINTF_LIKE __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)))
+#define KL_VPRINTF_LIKE __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 0)))
 
 /// printf into a string. The format is always a literal; a text from the language file goes to FillPlaceholders.
 KL_PRINTF_LIKE std::string Format(const char* format, ...);
-std::string FormatList(const char* format, va_list arguments);
+KL_VPRINTF_LIKE std::string FormatList(const char* format, va_list arguments);
 
 /// Fills "%s" and "%d" in their order and "%1" to "%9" by their number; "%%" is a percent sign. A translation may be
 /// wrong: a placeholder without a value, and anything else after a percent sign, stays as it is written.
