@@ -1,6 +1,7 @@
 #include "foundation/dialogs/language_dialog.h"
 
 #include "foundation/controls/progress_bar.h"
+#include "foundation/text.h"
 #include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/drawing.h"
@@ -45,6 +46,7 @@ public:
 
     using KL_ThreadLanguageDlg::DDX_Option;
     using KL_ThreadLanguageDlg::StartThread;
+    using KL_ThreadLanguageDlg::TranslateMenu;
 
     std::atomic<bool> sending = false;
     int steps = 0;
@@ -156,6 +158,41 @@ TEST_F(DialogBases, TheOwnerIsDisabledMeanwhileAndKeysCannotPressADisabledButton
         EXPECT_TRUE(outer.IsEnabled());
         EXPECT_FALSE(outer.HasEnded());
     });
+}
+
+TEST_F(DialogBases, BoxesAndMenusSpeakTheDialogsLanguage)
+{
+    static std::vector<std::string> boxes;
+    struct Box
+    {
+        static int WINAPI Record(HWND, LPCSTR text, LPCSTR caption, UINT type)
+        {
+            boxes.push_back(
+                Format("%s|%s|%s", text, caption, type & MB_RTLREADING ? "right to left" : "left to right"));
+            return IDOK;
+        }
+    };
+    const ImportPatch patch(ModuleInstance(), "MessageBoxA", Box::Record);
+    constexpr UINT kItem = 5;
+    for (const int language : {kFrench, kHebrew})
+    {
+        ProbeDlg dialog(language);
+        dialog.Run([&] {
+            dialog.MessageBoxIds(IDS_BACKUP, IDS_OK);
+            // Without an owner, the caption is the module's name.
+            ::LangMessageBox(dialog.GetLanguage(), nullptr, "text", "unused");
+
+            const UniqueMenu menu(CreatePopupMenu());
+            AppendMenuA(menu.Get(), MF_STRING | MF_CHECKED, kItem, "template");
+            dialog.TranslateMenu(menu.Get(), {{kItem, IDS_BACKUP}, {kItem + 1, IDS_OK}});
+            char text[MAX_PATH] = "";
+            GetMenuStringA(menu.Get(), kItem, text, sizeof text, MF_BYCOMMAND);
+            EXPECT_STREQ(text, language == kFrench ? "Sauvegarde" : "Save");
+            EXPECT_EQ(GetMenuState(menu.Get(), kItem, MF_BYCOMMAND) & MF_CHECKED, UINT{MF_CHECKED});
+        });
+    }
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Sauvegarde|Go|left to right", "text|KLBackup|left to right",
+                                               "Save|Go|right to left", "text|KLBackup|right to left"}));
 }
 
 TEST_F(DialogBases, AnExplanationGoesToHtmlHelpInTheLanguagesFace)
