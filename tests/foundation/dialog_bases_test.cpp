@@ -1,5 +1,6 @@
 #include "foundation/dialogs/language_dialog.h"
 
+#include "foundation/controls/color_static.h"
 #include "foundation/controls/progress_bar.h"
 #include "foundation/text.h"
 #include "framework/application.h"
@@ -236,6 +237,23 @@ TEST_F(DialogBases, TheProgressBarShowsItsShareInTextAndPaint)
         EXPECT_EQ(GetPixel(dc.Get(), filled - 1, 0), RGB(120, 120, 255));
         EXPECT_EQ(GetPixel(dc.Get(), 0, 2), RGB(116, 116, 251));
         EXPECT_EQ(GetPixel(dc.Get(), filled, 0), GetSysColor(COLOR_WINDOW));
+    });
+}
+
+TEST_F(DialogBases, ALegendPaintsAShadedSquareBeforeItsText)
+{
+    ProbeDlg dialog(kFrench, nullptr, IDD_BACKUP_TO_DISC);
+    dialog.Run([&] {
+        CRectColorStatic legend;
+        legend.Attach(dialog.Item(IDC_USED_LEGEND).Handle());
+        legend.SetRectColor({120, 120, 255});
+        EXPECT_EQ(legend.Style() & SS_TYPEMASK, UINT{SS_OWNERDRAW});
+
+        const WindowDC dc(legend.Handle());
+        const int side = Height(legend.ClientRect());
+        EXPECT_EQ(GetPixel(dc.Get(), side - 1, 0), RGB(120, 120, 255));
+        EXPECT_EQ(GetPixel(dc.Get(), 0, 3), RGB(116, 116, 251));
+        EXPECT_EQ(GetPixel(dc.Get(), side, 0), GetSysColor(COLOR_BTNFACE));
     });
 }
 } // namespace
