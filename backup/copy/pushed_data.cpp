@@ -1,17 +1,19 @@
 #include "backup/copy/pushed_data.h"
 
-#include "foundation/mutex.h"
 #include "foundation/path.h"
 #include "framework/exception_guard.h"
 
 #include <deque>
+#include <mutex>
 
 namespace
 {
 constexpr DWORD kProgressInterval = 1000;
 
-/// Guards every relay and what it leads to.
-KL_Mutex g_pushLock;
+/// Guards every relay and what it leads to. Taken for every piece of data, so it is one that costs no call to the
+/// system while nobody else holds it.
+std::mutex g_pushLock;
+using PushLock = std::lock_guard<std::mutex>;
 } // namespace
 
 /// Lives as long as the module. One is used again only when the library is surely done with it: request ids begin at 0
@@ -21,7 +23,7 @@ class PushedData::Relay final : public IVCallBack
 public:
     static Relay* Lease(PushedData* target)
     {
-        const LockGuard lock(g_pushLock);
+        const PushLock lock(g_pushLock);
         if (s_spare.empty())
             s_spare.push_back(&s_all.emplace_back());
         Relay* relay = s_spare.back();
@@ -41,7 +43,7 @@ public:
     void OnFileData(int requestId, const char* remotePath, const void* data, uint32_t length, BOOL last) override
     {
         ContainExceptions("IVCallBack::OnFileData", [&] {
-            if (const LockGuard lock(g_pushLock); m_target)
+            if (const PushLock lock(g_pushLock); m_target)
                 m_target->OnFileData(requestId, remotePath, data, length, last);
         });
     }
@@ -67,19 +69,19 @@ IVCallBack* PushedData::Receiver() const
 
 PushedData::State PushedData::CurrentState() const
 {
-    const LockGuard lock(g_pushLock);
+    const PushLock lock(g_pushLock);
     return m_state;
 }
 
 std::optional<uint64_t> PushedData::TakeProgress()
 {
-    const LockGuard lock(g_pushLock);
+    const PushLock lock(g_pushLock);
     return std::exchange(m_progress, std::nullopt);
 }
 
 std::optional<uint64_t> PushedData::AfterHalt()
 {
-    const LockGuard lock(g_pushLock);
+    const PushLock lock(g_pushLock);
     ++m_requestId;
     // A library may sign off a halted transfer with a last, empty call.
     if (m_state == State::EndedShort)
@@ -89,7 +91,7 @@ std::optional<uint64_t> PushedData::AfterHalt()
 
 PushedData::State PushedData::Detach()
 {
-    const LockGuard lock(g_pushLock);
+    const PushLock lock(g_pushLock);
     if (Relay* relay = std::exchange(m_relay, nullptr))
         relay->Release(m_state == State::Complete && m_requestId == 0);
     return m_state;
