@@ -62,6 +62,20 @@ TEST_P(DownloadRun, RemoteFilesArriveAtTheirPlaces)
         EXPECT_TRUE(SameContents(file.file, target / file.relativePath));
 }
 
+TEST_P(DownloadRun, EmptyFilesAreSavedAndShown)
+{
+    const sim::Recording empty[] = {AddClip(local, 0, 0), AddClip(remote, 1, 0)};
+    records = {local.Record(empty[0]), remote.Record(empty[1])};
+
+    StartHiddenCopy();
+    WaitForBackupDone();
+    EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(1)"));
+    EXPECT_THAT(callback.Calls("OnFileProgress(2,"),
+                AllOf(Not(IsEmpty()), Each(StartsWith("OnFileProgress(2, 0, 0,"))));
+    for (const sim::Recording& file : empty)
+        EXPECT_TRUE(SameContents(file.file, target / file.relativePath));
+}
+
 TEST_F(Copy, TheHostHearsEveryStepInOrder)
 {
     sim::Recorder& chunking = system.AddRecorder({.version = sim::kChunkingVersion});

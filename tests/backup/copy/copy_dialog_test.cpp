@@ -120,3 +120,17 @@ TEST(DownloadFolderDialog, AcceptsOnlyAFolderWithRoom)
     EXPECT_THAT(dialog.GetPath(), StrCaseEq(roomy.Path()));
     g_CacheFolder.clear();
 }
+
+TEST(DownloadFolderDialog, ProposesTheTemporaryFolderWithoutACacheFolder)
+{
+    const driver::UiThread ui;
+    KL_SelDownloadPathDlg dialog(ui.Window().Handle(), nullptr);
+    const auto run = ui.Start([&] { return dialog.DoModal(0); });
+    const driver::Window window = driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER);
+    char temporary[MAX_PATH + 1] = {};
+    GetTempPathA(sizeof temporary, temporary);
+    EXPECT_EQ(window[IDC_DOWNLOAD_FOLDER].Text(), temporary);
+    window[IDOK].Click();
+    EXPECT_EQ(run.Result(), IDOK);
+    EXPECT_EQ(dialog.GetPath(), temporary);
+}
