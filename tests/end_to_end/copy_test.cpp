@@ -229,8 +229,16 @@ TEST_F(Copy, AnExistingFolderIsEmptiedOnlyWhenTheUserSaysSo)
 
 TEST_F(Copy, OverwritingTheFolderOfTheSourcesLeavesThemAsTheyAre)
 {
+    // A file that is replaced, even by a copy of itself, gets another index.
+    const auto identity = [](const std::string& file) {
+        const UniqueHandle handle(CreateFileA(file.c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        BY_HANDLE_FILE_INFORMATION facts{};
+        EXPECT_TRUE(GetFileInformationByHandle(handle.Get(), &facts));
+        return std::pair(facts.nFileIndexHigh, facts.nFileIndexLow);
+    };
     const auto clips = ChooseClips(local, 2);
     const std::string contents = ReadWholeFile(clips[0].file);
+    const auto original = identity(clips[0].file);
     records.pop_back();
     records[0].path[0] = '\0';
     folder = local.Folder();
@@ -241,6 +249,7 @@ TEST_F(Copy, OverwritingTheFolderOfTheSourcesLeavesThemAsTheyAre)
     EXPECT_EQ(command.Result(), 1);
     EXPECT_EQ(FilesBelow(folder), sim::RelativePaths(clips));
     EXPECT_EQ(ReadWholeFile(clips[0].file), contents);
+    EXPECT_EQ(identity(clips[0].file), original);
 }
 
 TEST_F(Copy, ASecondBackupReplacesTheFilesOfTheFirstAndKeepsItsLogDatabases)
