@@ -57,6 +57,7 @@ protected:
             KL_BackupCopyDlg copy(ui.Window().Handle(), nullptr);
             copy.GetSourceList() = sources;
             copy.SetTargetFolder(drive.root + "ZAVI20210409");
+            copy.SetHostCallback({1, &copyHost});
             const int result = copy.DoModal(drive, {.makeLogDatabases = true});
             return result == IDOK && withSdk ? Burn(copy, options) : result;
         });
@@ -97,6 +98,7 @@ protected:
     sim::Recorder& local = system.Local();
     sim::Recorder& remote = system.AddRecorder();
     sim::HostCallback host;
+    sim::HostCallback copyHost;
     TempFolder module;
     FileList sources;
     KL_DeviceRecord drive;
@@ -117,6 +119,8 @@ TEST_F(CopyToDisc, ASourceWithoutAPlaceShiftsNoOtherFile)
     EXPECT_THAT(sim::NamesInLogDatabase(discs.DiscFolder() + "Backup1.db"), ElementsAre(first.name));
     EXPECT_THAT(sim::NamesInLogDatabase(discs.DiscFolder() + "BackupA2.db"), ElementsAre(second.name));
     EXPECT_THAT(host.CallNames(), ElementsAre("OnOperationBegin", "OnOperationEnd"));
+    // Files that are only laid out for the burn are not saved yet.
+    EXPECT_THAT(copyHost.Calls(), ElementsAre(StartsWith("OnBackupStart(4,"), "OnBackupDone(0)"));
 }
 
 TEST_F(CopyToDisc, DownloadedSideFilesKeepTheirPlaces)
