@@ -97,6 +97,23 @@ TEST_F(CopyDialog, TheHostHearsOfTheEndOnceAlsoWhenItDestroysTheWindow)
                                           StartsWith("OnFileProgress(1,"), "OnBackupDone(0)", "OnOperationEnd()"));
 }
 
+TEST_F(CopyDialog, ADeviceOfKind6AsksShowsAndAddsNothing)
+{
+    const sim::Recording clip = AddClip(1);
+    WriteWholeFile(target / "earlier.txt", "earlier");
+    const auto run = ui.Start([&] {
+        KL_DeviceRecord device;
+        device.kind = static_cast<DeviceKind>(6);
+        KL_BackupCopyDlg dialog(ui.Window().Handle(), nullptr);
+        dialog.GetSourceList().Add(system.Local().Record(clip));
+        dialog.SetTargetFolder(target.Path());
+        return dialog.DoModal(device, {.makeLogDatabases = true, .checkFolder = true});
+    });
+    EXPECT_EQ(run.Result(), IDOK);
+    EXPECT_FALSE(driver::IsAnyBoxOpen());
+    EXPECT_THAT(FilesBelow(target.Path()), UnorderedElementsAre("earlier.txt", StrCaseEq(clip.relativePath)));
+}
+
 TEST(DownloadFolderDialog, AcceptsOnlyAFolderWithRoom)
 {
     const driver::UiThread ui;
