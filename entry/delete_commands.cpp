@@ -25,6 +25,8 @@ bool DeleteCmd_DoModal(const DI_Basic& header, const DeleteDialogData* data)
 
 bool DeleteCmd_DeleteChannel(const DI_Basic& header, const DeleteChannelData& data)
 {
+    if (!IsArrayGiven(data.videoRecords, data.videoCount) || !IsArrayGiven(data.audioRecords, data.audioCount))
+        return false;
     const DatabaseFocusGuard focus;
     KL_DeleteLogDlg dialog = DialogFor(header, Form::OneCamera);
     return dialog.DoModalRecords(data.cameraIndex, data.audio, RecordsOf(data.videoRecords, data.videoCount),
@@ -33,6 +35,8 @@ bool DeleteCmd_DeleteChannel(const DI_Basic& header, const DeleteChannelData& da
 
 bool DeleteCmd_DeleteFiles(const DI_Basic& header, const DeleteFilesData& data)
 {
+    if (!IsArrayGiven(data.records, data.count))
+        return false;
     KL_DeleteLogDlg dialog = DialogFor(header, Form::Silent);
     return dialog.DoModalList(data.cameraIndex, data.audio, RecordsOf(data.records, data.count)) == IDOK;
 }

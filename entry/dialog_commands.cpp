@@ -24,6 +24,9 @@ bool BackupCmd_DoModalAdvanced(const BackupAdvancedData& data)
 
 bool BackupCmd_DoModalEasy(const BackupEasyData& data)
 {
+    // Opened over one list alone, the dialog would offer a backup that leaves the host's other records out.
+    if (!IsArrayGiven(data.videoRecords, data.videoCount) || !IsArrayGiven(data.audioRecords, data.audioCount))
+        return false;
     const GivenClips clips{data.cameraIndex, data.audio != FALSE, RecordsOf(data.videoRecords, data.videoCount),
                            RecordsOf(data.audioRecords, data.audioCount)};
     return OpenPreparedDialog([&](KL_BackupDlg& dialog) {

@@ -32,6 +32,20 @@ TEST_F(Dispatch, ANullRecordIsNoHeaderAndNoBlock)
     EXPECT_EQ(Dll().KelBackup_Command(BackupCommand::GetDiskFreeSpace, nullptr), 1u);
 }
 
+TEST_F(Dispatch, ABlockThatCountsRecordsWithoutCarryingThemFailsWithoutAWindow)
+{
+    const sim::Recording clip = local.Add({.camera = 1, .start = sim::At("2021-04-09 10:00")});
+    const KL_FileRecord record = local.Record(clip);
+    Dll().UseCameras(local);
+    ASSERT_EQ(Give(BackupCommand::Prepare, BackupPrepareData{.createNoDatabases = TRUE}), 1);
+
+    EXPECT_EQ(
+        Give(BackupCommand::DoModalEasy, BackupEasyData{.videoCount = 1, .audioCount = 1, .videoRecords = &record}), 0);
+    EXPECT_EQ(Give(DeleteCommand::DeleteChannel, DeleteChannelData{FALSE, 0, 1, 1, &record, nullptr}), 0);
+    EXPECT_EQ(Give(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 1, nullptr}), 0);
+    EXPECT_EQ(local.ClipsOnDisk(), sim::RelativePaths({clip}));
+}
+
 TEST_F(Dispatch, FreeSpaceGoesIntoTheBlockBehindTheHeader)
 {
     constexpr uint64_t kSmallDriveBytes = 8 << 20;
