@@ -149,7 +149,7 @@ KL_ASSERT_OFFSET(BackupAddByListData, cameraIndexes, 8);
 KL_ASSERT_OFFSET(BackupAddByListData, cameraIds, 12);
 KL_ASSERT_OFFSET(BackupAddByListData, points, 16);
 
-/// A file that is missing or empty, or whose path has more than 259 bytes, is refused.
+/// Refused: a file that is missing or empty, a path of more than 259 bytes, a file name of more than 129.
 struct BackupAddFileData
 {
     enum class Type : uint32_t
