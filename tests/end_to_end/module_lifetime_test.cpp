@@ -31,8 +31,10 @@ protected:
         EXPECT_TRUE(Dll().KelBackup_SetCache(target.Path().c_str()));
         EXPECT_TRUE(Dll().KelBackup_SetLoginInInfor("operator", nullptr));
         EXPECT_EQ(Give(BackupCommand::Prepare, kTwoCameras), 1);
-        EXPECT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 0b11, &point}), 1);
+        EXPECT_TRUE(Dll().KelBackup_SetDatabase(local.Video(2), local.Audio(2), FALSE, TRUE));
+        EXPECT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 0b111, &point}), 1);
         EXPECT_EQ(Give(BackupCommand::GetDiskFreeSpace), 1);
+        EXPECT_EQ(Give(BackupCommand::HasBurner), 0);
         // More cameras than memory can hold: the exception stays inside the module.
         const uint32_t zero = 0;
         EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{INT_MAX, 1, &zero, &zero, &point}), 0);
@@ -72,12 +74,14 @@ TEST_F(ModuleLifetime, ThereAreNoExportsBeyondTheFourteenThatAHostLooksUp)
 TEST_F(ModuleLifetime, RepeatedSessionsLeaveNoLibraryAndNoHandleBehind)
 {
     RunOneSession();
-    for (const char* library : {"KLBackup.dll", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll"})
+    for (const char* library : {"KLBackup.dll", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll", "NeroAPI.dll"})
         EXPECT_EQ(GetModuleHandleA(library), nullptr) << library;
 
     // The stand-ins and some of Wine's libraries keep handles each time that they are loaded; those are not the
     // module's.
     const std::vector<UniqueLibrary> others = KeepLibrariesOtherThan(Dll().Handle());
+    // The burning SDK is loaded only while the burner query runs.
+    const UniqueLibrary sdk(LoadLibraryA((installation / "NeroAPI.dll").c_str()));
     RunOneSession();
     const int handles = OpenHandleCount();
     for (int session = 0; session < 10; ++session)
