@@ -1,5 +1,7 @@
 // The other side of the boundary knows operations only by their numbers. These tests call them as it does.
 #include "foundation/records/disc_objects.h"
+#include "foundation/records/nero_components.h"
+#include "foundation/text.h"
 #include "host/remote/file_blocks.h"
 #include "tests/host/scripted_host.h"
 
@@ -14,6 +16,22 @@ int CallSlot(void* object, int slot, Arguments... arguments)
     using Operation = int(__thiscall*)(void*, Arguments...);
     return (*static_cast<Operation**>(object))[slot](object, arguments...);
 }
+
+/// A COM operation takes its object on the stack, and removes it with its arguments.
+template <typename... Arguments>
+HRESULT CallComSlot(void* object, int slot, Arguments... arguments)
+{
+    using Operation = HRESULT(WINAPI*)(void*, Arguments...);
+    return (*static_cast<Operation**>(object))[slot](object, arguments...);
+}
+
+template <typename Interface>
+struct LoggedComObject : Interface, CallLog
+{
+    HRESULT WINAPI QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG WINAPI AddRef() override { return 1; }
+    ULONG WINAPI Release() override { return 1; }
+};
 
 TEST(Slots, DatabaseObject)
 {
@@ -98,6 +116,8 @@ TEST(Slots, RecordsForTheHost)
 
     KLBKCB_COMMAND_UNMARKNEVERRCY_DATA unmark(1);
     unmark.audioCount = 5;
+    // The sender keeps its records: a receiver that destroys one frees nothing.
+    EXPECT_EQ(CallSlot(&unmark, 0, 1), reinterpret_cast<intptr_t>(&unmark));
     CallSlot(&unmark, 1, 9);
     EXPECT_EQ(unmark.camera, 9);
     EXPECT_EQ(unmark.audioCount, 0);
@@ -116,6 +136,7 @@ TEST(Slots, TransferReceiver)
     IVCallBack* object = &receiver;
 
     // A default that took the wrong number of arguments off the stack would not let this test return.
+    EXPECT_EQ(CallSlot(object, 0, 1), reinterpret_cast<intptr_t>(object));
     EXPECT_EQ(CallSlot(object, 1, 0), 1);
     CallSlot(object, 2, 0);
     CallSlot(object, 3, 0);
@@ -172,5 +193,73 @@ TEST(Slots, DiscObjects)
     CallSlot(&query, 7, "E:");
     EXPECT_THAT(query.TakeCalls(), ElementsAre("OpenDevice CdRom0", "GetCapacity 7", "GetDescription 7",
                                                "BurnWithSystem", "HasSystemRecorder", "IsSystemRecorder E:"));
+}
+
+TEST(Slots, BurningComponents)
+{
+    // clang-format off
+    struct Setup : LoggedComObject<INeroClientSetup>
+    {
+        HRESULT WINAPI SetNeroModule(HMODULE library) override { return Note("SetNeroModule", reinterpret_cast<uintptr_t>(library)), S_OK; }
+        HRESULT WINAPI SetLanguage(const char* code) override { return Note("SetLanguage", code), S_OK; }
+        HRESULT WINAPI SetClientName(const char* name) override { return Note("SetClientName", name), S_OK; }
+    } setup;
+    struct Handler : LoggedComObject<INeroCallbackHandler>
+    {
+        HRESULT WINAPI AnswerUserDialog(int type, void*, int* answer) override { return Note("AnswerUserDialog", type), *answer = 2, S_OK; }
+        HRESULT WINAPI QueryAbort(BOOL* abort) override { return Note("QueryAbort"), *abort = TRUE, S_OK; }
+    } handler;
+    struct Window : LoggedComObject<INeroBurnWindow>
+    {
+        HRESULT WINAPI CreateProgressWindow(HWND, const RECT* area, HWND*) override { return Note("CreateProgressWindow", area->right), S_OK; }
+        HRESULT WINAPI DestroyProgressWindow() override { return Note("DestroyProgressWindow"), S_OK; }
+        HRESULT WINAPI PreTranslate(MSG* message) override { return Note("PreTranslate", message->message), S_FALSE; }
+    } window;
+    struct Burn : LoggedComObject<INeroBurn>
+    {
+        HRESULT WINAPI SetBurnOptions(uint32_t options) override { return Note("SetBurnOptions", options), S_OK; }
+        HRESULT WINAPI SetElapsedText(BSTR) override { return Note("SetElapsedText"), S_OK; }
+        HRESULT WINAPI BurnWriteCD(const NeroDriveInfo* drive, uint32_t, const NeroWriteBlock*, uint32_t flags, uint32_t, uint32_t) override { return Note("BurnWriteCD", drive->name, flags), S_OK; }
+        HRESULT WINAPI AbortBurn() override { return Note("AbortBurn"), S_OK; }
+        HRESULT WINAPI IsFinished(BOOL* finished) override { return Note("IsFinished"), *finished = TRUE, S_OK; }
+    } burn;
+    struct Erase : LoggedComObject<INeroErase>
+    {
+        HRESULT WINAPI EraseDisc(HWND, uint32_t* outcome) override { return Note("EraseDisc"), *outcome = 3, S_OK; }
+    } erase;
+    // clang-format on
+
+    int answer = 0;
+    BOOL yes = FALSE;
+    uint32_t outcome = 0;
+    const RECT area{0, 0, 7, 8};
+    MSG message{};
+    message.message = WM_KEYDOWN;
+    NeroDriveInfo drive{};
+    SafeStrCpy(drive.name, "E:");
+    wchar_t elapsed[] = L"0:01";
+
+    CallComSlot(&setup, 3, HMODULE{});
+    CallComSlot(&setup, 4, "ENG");
+    CallComSlot(&setup, 5, "KLBackup");
+    CallComSlot(&handler, 4, 6, nullptr, &answer);
+    CallComSlot(&handler, 5, &yes);
+    CallComSlot(&window, 3, HWND{}, &area, nullptr);
+    CallComSlot(&window, 4);
+    EXPECT_EQ(CallComSlot(&window, 5, &message), S_FALSE);
+    CallComSlot(&burn, 3, 0x40u);
+    CallComSlot(&burn, 7, elapsed);
+    CallComSlot(&burn, 9, &drive, 0u, nullptr, 0x12u, 0u, 0u);
+    CallComSlot(&burn, 10);
+    CallComSlot(&burn, 11, &yes);
+    CallComSlot(&erase, 3, HWND{}, &outcome);
+
+    EXPECT_THAT(setup.TakeCalls(), ElementsAre("SetNeroModule 0", "SetLanguage ENG", "SetClientName KLBackup"));
+    EXPECT_THAT(handler.TakeCalls(), ElementsAre("AnswerUserDialog 6", "QueryAbort"));
+    EXPECT_THAT(window.TakeCalls(), ElementsAre("CreateProgressWindow 7", "DestroyProgressWindow", "PreTranslate 256"));
+    EXPECT_THAT(burn.TakeCalls(),
+                ElementsAre("SetBurnOptions 64", "SetElapsedText", "BurnWriteCD E: 18", "AbortBurn", "IsFinished"));
+    EXPECT_THAT(erase.TakeCalls(), ElementsAre("EraseDisc"));
+    EXPECT_EQ(std::tuple(answer, yes, outcome), std::tuple(2, TRUE, 3u));
 }
 } // namespace
