@@ -10,7 +10,7 @@ namespace
 constexpr int kFewPoints = 2'000;
 constexpr int kManyPoints = 20'000;
 constexpr int kSecondsApart = 10;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr double kLimit = 12;
 
 /// Has a clip at whatever time it is asked for. It only copies that time, so the time measured is the module's.
