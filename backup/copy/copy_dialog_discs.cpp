@@ -83,7 +83,7 @@ bool KL_BackupCopyDlg::PrepareDiscFiles()
 bool KL_BackupCopyDlg::BurnDisc()
 {
     if (m_device->Is_BD_Or_Larger() && m_device->handle != 0 && m_burner)
-        return KL_IMAPI2BurnDlg(m_hWnd, nullptr).DoModal(*m_burner, m_device->handle, m_run.targetFolder) == IDOK;
+        return KL_IMAPI2BurnDlg(m_hWnd, GetLanguage()).DoModal(*m_burner, m_device->handle, m_run.targetFolder) == IDOK;
 
     const UniqueDiscQuery query = ImapiDll_CreateQuery();
     if (!query)

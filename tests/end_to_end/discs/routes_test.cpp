@@ -1,4 +1,5 @@
 // Each way onto a disc, when all goes well and when the burn fails or is cancelled.
+#include "foundation/folders.h"
 #include "simulator/driver/pickers.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/discs/fixture.h"
@@ -88,6 +89,28 @@ TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterACancelledAndAFailedAttempt)
     EXPECT_EQ(driver::AnswerBox().text, kBurnt);
     EXPECT_EQ(command.Result(), 1);
     EXPECT_TRUE(DiscHoldsTheFolder());
+}
+
+TEST_F(DiscRoutes, TheDiscInterfaceBurnSpeaksTheLanguageOfTheDiscDialog)
+{
+    // The brand's language, which every dialog of the module follows.
+    const std::string brand = g_WindowsFolder + "VARODORU.INI";
+    WriteWholeFile(brand, "[General]\nLang=GEM\n");
+    const ScopeExit removeBrand([&] { DeleteFileA(brand.c_str()); });
+    discs->sdkInstalled = false;
+    Drive().product = "Simulated BD-RE";
+    Drive().forSystem = false;
+    const std::string given = folder.Path().substr(0, folder.Path().size() - 1);
+    const auto command = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = given.c_str()});
+    dialog = driver::WaitForWindowWith(IDC_DISC_DEVICES);
+    dialog[IDC_USE_OS_BURNING].Click();
+    dialog[IDOK].Click();
+
+    const driver::Window burn = driver::WaitForWindowWith(IDC_VOLUME_NAME);
+    EXPECT_EQ(burn.Text(), "Disc brennen");
+    EXPECT_EQ(burn[IDOK].Text(), "Brennen");
+    burn[IDCANCEL].Click();
+    ExpectStaysOpen(command);
 }
 
 Guarded<std::vector<std::string>> g_started;
