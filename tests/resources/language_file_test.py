@@ -15,6 +15,12 @@ CODE_PAGES = {
     "SRL": 1250, "PRS": 1256,
 }
 
+# Languages that are written in a script of their own, and the texts that they may still take over from English: the
+# players' names, and a word that their users read as it is.
+OWN_SCRIPTS = ["SC", "TC", "JPN", "RUS", "ARB", "HEB", "TAI", "PRS"]
+NAMES = {"IDS_PLAYDECK", "IDS_SOLO_DECK"}
+WORLD_WORDS = {"OK"}
+
 # The string table's text breaks off in its second sentence, which the language file leaves out.
 BROKEN_OFF = "IDS_RECYCLE_HELP"
 
@@ -57,6 +63,15 @@ class LanguageFile(unittest.TestCase):
         for key in KEYS:
             with self.subTest(key.tag):
                 self.assertCountEqual([text.tag for text in key if text.text], CODE_PAGES)
+
+    def test_languages_of_their_own_script_are_no_english_copies(self):
+        for key in KEYS:
+            english = key.findtext("EN")
+            if key.tag in NAMES or english in WORLD_WORDS:
+                continue
+            for language in OWN_SCRIPTS:
+                with self.subTest(key.tag, language=language):
+                    self.assertNotEqual(key.findtext(language), english)
 
     def test_each_text_fits_its_code_page_and_keeps_the_english_marks(self):
         for key in KEYS:
