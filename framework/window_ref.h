@@ -66,6 +66,8 @@ public:
 
     DWORD Style() const { return GetWindowLongA(m_hWnd, GWL_STYLE); }
     DWORD ExStyle() const { return GetWindowLongA(m_hWnd, GWL_EXSTYLE); }
+    /// For DrawText in a control that draws its own text: right to left where its language is written so.
+    UINT ReadingOrder() const { return ExStyle() & WS_EX_RTLREADING ? DT_RTLREADING : 0; }
     void ModifyStyle(DWORD remove, DWORD add) const;
     void ModifyExStyle(DWORD remove, DWORD add) const;
     /// Undoes the mirroring of a right-to-left dialog, for what would read wrongly: a time, a path, a film.

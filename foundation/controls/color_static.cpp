@@ -54,5 +54,5 @@ void CRectColorStatic::DrawItem(const DRAWITEMSTRUCT& item)
     RECT label = item.rcItem;
     label.left = swatch.right + kTextGap;
     SetBkMode(item.hDC, TRANSPARENT);
-    DrawTextA(item.hDC, Text().c_str(), -1, &label, DT_LEFT | DT_TOP | DT_END_ELLIPSIS);
+    DrawTextA(item.hDC, Text().c_str(), -1, &label, DT_LEFT | DT_TOP | DT_END_ELLIPSIS | ReadingOrder());
 }

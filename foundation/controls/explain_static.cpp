@@ -120,7 +120,7 @@ void CExplainStc::OnPaint()
     SetBkMode(dc.Get(), TRANSPARENT);
     SetTextColor(dc.Get(), m_hovering ? m_linkColor : RGB(0, 0, 0));
     RECT area = ClientRect();
-    DrawTextA(dc.Get(), Text().c_str(), -1, &area, DT_LEFT | DT_TOP);
+    DrawTextA(dc.Get(), Text().c_str(), -1, &area, DT_LEFT | DT_TOP | ReadingOrder());
 }
 
 void CExplainStc::SetHovering(bool hovering)

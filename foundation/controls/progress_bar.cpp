@@ -115,5 +115,6 @@ void KLProgressCtrl::DrawCaption(HDC dc, RECT area) const
     ::SetTextColor(dc, m_textColor);
     const bool oneLine = m_singleLine || MeasureText(Font()).cx <= Width(area);
     DrawTextA(dc, text.c_str(), -1, &area,
-              DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
+              DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (oneLine ? DT_SINGLELINE : DT_WORDBREAK) |
+                  ReadingOrder());
 }
