@@ -187,8 +187,8 @@ Outcome ResumeLostDownload(const std::string& output)
             scene.Picture(driver::WaitForWindowWith(IDC_SOURCE_PATH), "download-progress");
         }
         const driver::Box failed = driver::WaitForBox();
-        scene.Say("Downloaded from " + remote.Settings().address + " until the connection was lost: \"" + failed.text +
-                  "\"");
+        scene.Say("Downloaded from the simulated recorder at " + remote.Settings().address +
+                  " until the connection was lost: \"" + failed.text + "\"");
         scene.Expect(failed.text.starts_with("There are 2 files"),
                      "the lost connection was reported as: " + failed.text);
         failed.Answer(IDYES);
