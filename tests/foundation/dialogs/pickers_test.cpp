@@ -76,12 +76,24 @@ void SetLogonShell(const std::string& shell)
                     shell.c_str(), shell.size() + 1);
 }
 
-// Hooks see only what comes from the devices, not what the driver posts.
+// Hooks see only what comes from the devices, not what the driver posts. A key goes wherever the focus is when it is
+// read, and the display may still move the focus after an activation, so the key waits until the focus has settled.
 void Strike(const driver::Window& control, BYTE key)
 {
-    control.RunOnItsThread([window = control.Handle(), key] {
-        SetForegroundWindow(GetAncestor(window, GA_ROOT));
-        SetFocus(window);
+    const HWND window = control.Handle();
+    const HWND root = GetAncestor(window, GA_ROOT);
+    driver::Await("the focus on the control", [&] {
+        control.RunOnItsThread([window, root] {
+            SetForegroundWindow(root);
+            SetFocus(window);
+        });
+        control.Settle();
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &focus) && focus.hwndFocus == window &&
+               GetForegroundWindow() == root;
+    });
+    control.RunOnItsThread([key] {
         keybd_event(key, 0, 0, 0);
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
     });
