@@ -155,4 +155,11 @@ bool IsUnc(std::string_view path)
 {
     return path.starts_with("\\\\");
 }
+
+bool IsAbsolute(std::string_view path)
+{
+    const std::string levels = ReplaceAll(path, "/", "\\");
+    const bool isDevicePath = levels.starts_with("\\\\.\\");
+    return IsUnc(levels) ? !isDevicePath : Find(levels, ":\\") == 1;
+}
 } // namespace path

@@ -40,4 +40,7 @@ std::string NameOf(std::string_view path);
 std::string DriveRootOf(std::string_view path);
 /// Begins with two backslashes.
 bool IsUnc(std::string_view path);
+/// A drive's root and what follows it, or a share's path; slashes count as backslashes. Anything else would be taken
+/// from a current directory, and a device's path names no file.
+bool IsAbsolute(std::string_view path);
 } // namespace path

@@ -23,13 +23,6 @@ std::string ParentOf(const std::string& resolved)
     return path::WithoutBackslash(path::FolderOf(resolved));
 }
 
-bool IsAbsolute(const std::string& text)
-{
-    const std::string levels = path::ReplaceAll(text, "/", "\\");
-    const bool isDevicePath = levels.starts_with("\\\\.\\");
-    return path::IsUnc(levels) ? !isDevicePath : path::Find(levels, ":\\") == 1;
-}
-
 bool IsRoot(const std::string& resolved)
 {
     const std::string parent = ParentOf(resolved);
@@ -54,7 +47,7 @@ std::set<std::string> FoldersAbove(FileList& sources)
 
 bool MayDeleteFolder(const std::string& folder, FileList& sources)
 {
-    if (!IsAbsolute(folder) || path::Contains(folder, "*") || path::Contains(folder, "?"))
+    if (!path::IsAbsolute(folder) || path::Contains(folder, "*") || path::Contains(folder, "?"))
         return false;
     const std::string resolved = ResolvedPath(folder);
     return !IsRoot(resolved) && std::ranges::none_of(FoldersAbove(sources), [&](const std::string& above) {

@@ -55,6 +55,8 @@ bool ResumedBackup::TargetFolderExists() const
 
 const KL_DeviceRecord* ResumedBackup::FindTargetDrive(const DeviceList& drives) const
 {
+    if (!path::IsAbsolute(TargetFolder()))
+        return nullptr;
     const std::string_view letter = path::Left(TargetFolder(), 1);
     const auto drive = std::ranges::find_if(drives, [&](const KL_DeviceRecord& candidate) {
         return !letter.empty() && path::StartsWithNoCase(candidate.root, letter);

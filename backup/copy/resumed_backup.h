@@ -18,7 +18,7 @@ public:
 
     const std::string& TargetFolder() const { return m_log.TargetFolder(); }
     bool TargetFolderExists() const;
-    /// Null when the target's drive is not listed, or is an optical one.
+    /// Null when the target's drive is not listed, or is an optical one, and when the folder is not a full path.
     const KL_DeviceRecord* FindTargetDrive(const DeviceList& drives) const;
 
     /// Connects to each file's server and rebuilds the sources. Answers the first server that cannot be reached, with

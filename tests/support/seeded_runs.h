@@ -1,0 +1,65 @@
+// Runs that try many damaged inputs or interruptions. Each try draws from a seed of its own, so a failure names the
+// seed that repeats it, and a test's tries come in batches that each stay well within the time one test may take.
+//
+//     class DamagedThings : public testing::TestWithParam<int> {};
+//     INSTANTIATE_TEST_SUITE_P(Seeds, DamagedThings, testing::Range(0, BatchCount(2, 100)));
+//     TEST_P(DamagedThings, DoNoHarm)
+//     {
+//         for (const uint32_t seed : SeedsOfBatch(GetParam(), kTriesPerBatch))
+//             Try(seed);
+//     }
+//
+// Every test run has the short run. KLBACKUP_LONG_RUNS=1 gives the long one, and KLBACKUP_SEED=N moves the first seed
+// to N, so that KLBACKUP_SEED=N with a batch of one try repeats just that seed.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+inline int BatchCount(int shortRun, int longRun)
+{
+    const char* chosen = std::getenv("KLBACKUP_LONG_RUNS");
+    return chosen && std::string(chosen) == "1" ? longRun : shortRun;
+}
+
+inline std::vector<uint32_t> SeedsOfBatch(int batch, int tries)
+{
+    const char* first = std::getenv("KLBACKUP_SEED");
+    const uint32_t start = first ? static_cast<uint32_t>(std::strtoul(first, nullptr, 10)) : 1;
+    std::vector<uint32_t> seeds(tries);
+    for (int i = 0; i < tries; ++i)
+        seeds[i] = start + static_cast<uint32_t>(batch * tries + i);
+    return seeds;
+}
+
+/// One try's source of chance.
+class Chance
+{
+public:
+    explicit Chance(uint32_t seed) : m_engine(seed) {}
+
+    /// From `low` to `high`, both included.
+    uint64_t Between(uint64_t low, uint64_t high)
+    {
+        return std::uniform_int_distribution<uint64_t>(low, high)(m_engine);
+    }
+    bool OneIn(uint64_t n) { return Between(1, n) == 1; }
+    template <typename Container>
+    const auto& PickFrom(const Container& options)
+    {
+        return options[Between(0, std::size(options) - 1)];
+    }
+    std::string Bytes(size_t count)
+    {
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(Between(0, UINT8_MAX));
+        return bytes;
+    }
+
+private:
+    std::mt19937 m_engine;
+};
