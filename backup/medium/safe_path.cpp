@@ -2,6 +2,8 @@
 
 #include "foundation/path.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <array>
 
@@ -29,9 +31,18 @@ bool IsDeviceName(std::string_view level)
     return stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "conin$" || stem == "conout$";
 }
 
+/// Windows drops a lead byte that has no second byte behind it, so that ".." with one at its end still leads up.
+bool EndsInWholeCharacter(std::string_view level)
+{
+    if (level.empty())
+        return true;
+    const bool lastByteStandsAlone = path::Left(level, level.size() - 1).size() == level.size() - 1;
+    return !lastByteStandsAlone || !IsDBCSLeadByte(static_cast<BYTE>(level.back()));
+}
+
 bool IsOrdinaryName(std::string_view level)
 {
-    return !IsOnlyDotsAndBlanks(level) && !IsDeviceName(level);
+    return EndsInWholeCharacter(level) && !IsOnlyDotsAndBlanks(level) && !IsDeviceName(level);
 }
 } // namespace
 
