@@ -9,8 +9,8 @@
 //             Try(seed);
 //     }
 //
-// Every test run has the short run. KLBACKUP_LONG_RUNS=1 gives the long one, and KLBACKUP_SEED=N moves the first seed
-// to N, so that KLBACKUP_SEED=N with a batch of one try repeats just that seed.
+// Every test run has the short run. KLBACKUP_LONG_RUNS=1 gives the long one. KLBACKUP_SEED=N makes N the first seed of
+// batch 0, so that a seed that failed is tried first again with GTEST_FILTER='*/0'.
 #pragma once
 
 #include <cstdint>
