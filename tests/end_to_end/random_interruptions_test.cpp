@@ -1,6 +1,7 @@
 // Copies and deletions that are cancelled, or lose their server, at moments drawn by chance, with the questions that
 // follow answered by chance too. Whatever happens, no source is harmed, nothing is written or deleted beyond what was
 // chosen, and an answer of success is borne out by the files.
+#include "foundation/path.h"
 #include "foundation/text.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/copy_fixture.h"
@@ -127,14 +128,15 @@ protected:
     {
         EXPECT_EQ(std::pair(ContentsBelow(local.Folder()), ContentsBelow(remote.Folder())), m_sources)
             << "a source has changed";
+        // A recorder that minds no case may give a clip's folder in lower case.
         std::map<std::string, std::string> originals;
         for (const sim::Recording& clip : m_remoteClips)
-            originals[clip.relativePath] = clip.file;
-        originals[m_localClip.relativePath] = m_localClip.file;
+            originals[path::ToLower(clip.relativePath)] = clip.file;
+        originals[path::ToLower(m_localClip.relativePath)] = m_localClip.file;
 
         for (const auto& [file, contents] : ContentsBelow(folder))
         {
-            const auto original = originals.find(file);
+            const auto original = originals.find(path::ToLower(file));
             ASSERT_NE(original, originals.end()) << file << " was not chosen";
             EXPECT_TRUE(ReadWholeFile(original->second).starts_with(contents)) << file << " is not of its source";
         }
