@@ -8,7 +8,7 @@
 #include "foundation/current_directory.h"
 #include "foundation/path.h"
 #include "simulator/recorder/simulation.h"
-#include "tests/support/seeded_runs.h"
+#include "tests/support/hostile_inputs.h"
 
 #include <gmock/gmock.h>
 
@@ -22,15 +22,6 @@ namespace
 constexpr uint64_t kClipSize = 60'000;
 constexpr int kTriesPerBatch = 50;
 
-constexpr size_t kHeaderSize = 264;
-constexpr size_t kItemSize = 1324;
-constexpr size_t kTextSize = 260;
-constexpr size_t kTargetFolderAt = 4;
-/// Server address, user, password, the library's fourth text, and the source path.
-constexpr size_t kItemTextsAt[] = {16, 276, 536, 796, 1064};
-constexpr size_t kBytesReceivedAt = 1056;
-constexpr size_t kCameraAt = 1060;
-
 using FileContents = std::map<std::string, std::string>;
 
 FileContents ContentsBelow(const std::string& folder)
@@ -39,52 +30,6 @@ FileContents ContentsBelow(const std::string& folder)
     for (const std::string& file : FilesBelow(folder))
         contents[folder + file] = ReadWholeFile(folder + file);
     return contents;
-}
-
-/// Without the prefix that lifts the length limit, so that it compares with the files as they are listed.
-std::string FullPath(const std::string& path)
-{
-    constexpr std::string_view kLongPrefix = "\\\\?\\";
-    char full[MAX_PATH * 2] = "";
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    const std::string_view found(full, length > 0 && length < sizeof full ? length : 0);
-    return std::string(found.starts_with(kLongPrefix) ? found.substr(kLongPrefix.size()) : found);
-}
-
-/// Texts that have led programs astray, built around what the field held. Some are longer than any field. A target
-/// folder that they make leads no further up than the folder of the world that is watched.
-std::vector<std::string> HostileTexts(const std::string& genuine)
-{
-    const std::string folder = path::FolderOf(genuine);
-    const std::string name = path::NameOf(genuine);
-    return {
-        "",
-        genuine + "..\\outside\\",
-        folder + "..\\..\\..\\..\\outside\\" + name,
-        folder + "..\\" + name,
-        folder + ".. \\" + name,
-        folder + "...\\" + name,
-        "..\\" + genuine,
-        "C:",
-        "C:" + name,
-        genuine + ":stream",
-        genuine + "::$DATA",
-        folder + "CON\\" + name,
-        folder + "nul.avi",
-        folder + "*.avi",
-        "\\\\?\\" + genuine,
-        "\\\\.\\" + name,
-        "\\\\192.0.2.10\\",
-        path::ReplaceAll(genuine, "\\", "/") + "/../",
-        // Characters whose second byte is a backslash, before a way up.
-        folder + "\x95\x5c..\\" + name,
-        folder + "\x83\x5c\\..\\..\\" + name,
-        genuine + "\x95\x5c",
-        genuine + "\x83",
-        std::string(kTextSize * 2, 'a'),
-        genuine + std::string(kTextSize, '\\'),
-        folder + std::string(kTextSize - folder.size() - 1, 'b'),
-    };
 }
 
 class Observer final : public CopyObserver
@@ -145,7 +90,7 @@ protected:
         ASSERT_FALSE(run.Succeeded());
         ASSERT_TRUE(WriteFailLogFile(logPath, run.targetFolder, run.failedDownloads));
         m_log = ReadWholeFile(logPath);
-        ASSERT_EQ(m_log.size(), kHeaderSize + 2 * kItemSize);
+        ASSERT_EQ(m_log.size(), kFailLogHeaderSize + 2 * kFailLogItemSize);
 
         m_world = ContentsBelow(world.Path());
         m_sources = ContentsBelow(remote.Folder());
@@ -160,70 +105,11 @@ protected:
         EXPECT_THAT(system.Leaks(), IsEmpty());
     }
 
-    std::string Damaged(Chance& chance) const
-    {
-        std::string log = m_log;
-        const size_t items = 2;
-        for (uint64_t changes = chance.Between(1, 4); changes-- > 0;)
-        {
-            const size_t item = kHeaderSize + kItemSize * chance.Between(0, items - 1);
-            switch (chance.Between(0, 7))
-            {
-            case 0:
-            case 1: {
-                const size_t at = chance.OneIn(4) ? kTargetFolderAt : item + chance.PickFrom(kItemTextsAt);
-                const std::string genuine(log.c_str() + std::min(at, log.size()));
-                std::string text = chance.PickFrom(HostileTexts(genuine.substr(0, kTextSize - 1)));
-                text.resize(chance.OneIn(3) ? kTextSize : std::min(text.size() + 1, kTextSize));
-                if (at + text.size() <= log.size())
-                    log.replace(at, text.size(), text);
-                break;
-            }
-            case 2:
-                for (uint64_t flips = chance.Between(1, 8); flips-- > 0 && !log.empty();)
-                    log[chance.Between(0, log.size() - 1)] ^= static_cast<char>(chance.Between(1, UINT8_MAX));
-                break;
-            case 3:
-                log.resize(chance.Between(0, log.size()));
-                break;
-            case 4:
-                log += chance.OneIn(2) ? chance.Bytes(chance.Between(1, kItemSize * 2))
-                                       : log.substr(std::min(item, log.size()), kItemSize);
-                break;
-            case 5: {
-                const uint32_t versions[] = {0, 1, 2, UINT32_MAX, static_cast<uint32_t>(chance.Between(0, UINT32_MAX))};
-                const uint32_t version = chance.PickFrom(versions);
-                log.replace(0, std::min(log.size(), sizeof version), reinterpret_cast<const char*>(&version),
-                            std::min(log.size(), sizeof version));
-                break;
-            }
-            case 6:
-            case 7: {
-                const uint32_t values[] = {0,
-                                           1,
-                                           kClipSize / 2 - 1,
-                                           kClipSize / 2 + 1,
-                                           kClipSize - 1,
-                                           kClipSize,
-                                           kClipSize + 1,
-                                           UINT32_MAX,
-                                           static_cast<uint32_t>(chance.Between(0, UINT32_MAX))};
-                const uint32_t value = chance.PickFrom(values);
-                const size_t at = item + (chance.OneIn(2) ? kBytesReceivedAt : kCameraAt);
-                if (at + sizeof value <= log.size())
-                    log.replace(at, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
-                break;
-            }
-            }
-        }
-        return log;
-    }
-
     void Try(uint32_t seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Chance chance(seed);
-        WriteWholeFile(logPath, Damaged(chance));
+        WriteWholeFile(logPath, DamagedFailLog(m_log, kClipSize, chance));
         m_remote->Reconnect();
         *m_remote->faults.Lock() = {};
 

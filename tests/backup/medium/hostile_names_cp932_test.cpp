@@ -5,7 +5,7 @@
 #include "backup/medium/folder_layout.h"
 #include "foundation/path.h"
 #include "foundation/text.h"
-#include "tests/support/seeded_runs.h"
+#include "tests/support/hostile_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -65,16 +65,6 @@ std::string Compose(Chance& chance)
     if (chance.OneIn(2))
         text += chance.PickFrom(kPieces);
     return text;
-}
-
-/// Without the prefix that lifts the length limit, as Windows would open it.
-std::string FullPath(const std::string& path)
-{
-    constexpr std::string_view kLongPrefix = "\\\\?\\";
-    char full[MAX_PATH * 2] = "";
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    const std::string_view found(full, length > 0 && length < sizeof full ? length : 0);
-    return std::string(found.starts_with(kLongPrefix) ? found.substr(kLongPrefix.size()) : found);
 }
 
 KL_FileRecord HostileSource(Chance& chance)
