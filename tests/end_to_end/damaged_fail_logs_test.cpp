@@ -132,8 +132,9 @@ protected:
                 continue;
             EXPECT_TRUE(!writable.empty() && path::StartsWithNoCase(file, writable))
                 << file << " was written, for a target of " << targetFolder;
+            const std::string lowerFile = path::ToLower(file);
             const auto clip = std::ranges::find_if(m_clips, [&](const sim::Recording& recording) {
-                return path::EndsWith(path::ToLower(file), path::ToLower("\\" + recording.relativePath));
+                return path::EndsWith(lowerFile, path::ToLower("\\" + recording.relativePath));
             });
             if (stored && clip != m_clips.end())
             {

@@ -11,9 +11,6 @@
 #include <map>
 #include <set>
 
-using testing::Field;
-using testing::IsEmpty;
-
 namespace
 {
 constexpr int kTriesPerBatch = 2;
