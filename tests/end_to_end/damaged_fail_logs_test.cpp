@@ -168,7 +168,8 @@ private:
     int m_stored = 0;
     std::optional<driver::RunningCall> m_command;
 };
-INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFailLogsOnResume, testing::Range(0, BatchCount(2, 100)));
+// In one process, some sixty of these worlds, each with seven file pickers, are as many as Wine's pickers bear.
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedFailLogsOnResume, testing::Range(0, BatchCount(2, 40)));
 } // namespace
 
 TEST_P(DamagedFailLogsOnResume, LeadNoFileAstrayAndClaimNothingFalse)
