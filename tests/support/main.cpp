@@ -22,11 +22,19 @@ private:
         SetEvent(m_progress.Get());
     }
 
+    // A thread still waiting while the process ends has been seen to crash Wine on its way out.
+    void OnTestProgramEnd(const testing::UnitTest&) override
+    {
+        m_ending = true;
+        SetEvent(m_progress.Get());
+        WaitForSingleObject(m_thread.Get(), INFINITE);
+    }
+
     static DWORD WINAPI Watch(void* parameter)
     {
         auto& self = *static_cast<Watchdog*>(parameter);
         DWORD result = WAIT_OBJECT_0;
-        while (result == WAIT_OBJECT_0)
+        while (result == WAIT_OBJECT_0 && !self.m_ending)
             result = WaitForSingleObject(self.m_progress.Get(), kTestTimeLimit);
         if (result != WAIT_TIMEOUT)
             return 0;
@@ -37,6 +45,7 @@ private:
     }
 
     std::atomic<const testing::TestInfo*> m_test = nullptr;
+    std::atomic<bool> m_ending = false;
     UniqueHandle m_progress{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle m_thread;
 };
