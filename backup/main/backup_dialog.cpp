@@ -177,7 +177,8 @@ bool KL_BackupDlg::PreTranslateMessage(MSG& message)
     }
 
     ReportEnter(message, Parent());
-    if (m_closingKey.IsStruck(message) && !m_folderName.HasFocus())
+    // Where a name or a path is typed, a B is just a letter.
+    if (m_closingKey.IsStruck(message) && !m_folderName.HasFocus() && !Item(IDC_BURN_PROGRAM).HasFocus())
     {
         OnCancel();
         return true;

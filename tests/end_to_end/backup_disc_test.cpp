@@ -91,6 +91,8 @@ TEST_F(BackupToDisc, WhatIsLeftToAnOutsideProgramKeepsItsMarks)
 {
     Record(local);
     const auto command = OpenForDisc();
+    backup[IDC_BURN_PROGRAM].Press('B');
+    EXPECT_FALSE(command.IsDone()) << "in the program's path a B is just a letter";
     backup[IDOK].Click();
     EXPECT_THAT(driver::AnswerBox().text, StartsWith("Please paste"));
     EXPECT_EQ(command.Result(), 1);
