@@ -105,6 +105,7 @@ public:
 
         const BurnFault fault = HostDiscWorld()->fault;
         report(Finalizing);
+        HoldWhileFinalizing();
         if (fault != BurnFault::NoLastStage)
             report(Completed);
         return fault == BurnFault::AfterLastStage ? E_FAIL : S_OK;

@@ -64,8 +64,9 @@ struct DiscWorld
     bool hasBurningArea = true;
 
     BurnFault fault = BurnFault::None;
-    bool holdBurn = false;      ///< a burn waits half-way until this is cleared, or it is cancelled
-    DWORD stepMilliseconds = 0; ///< slows a burn down for a person to watch
+    bool holdBurn = false;       ///< a burn waits half-way until this is cleared, or it is cancelled
+    bool holdFinalizing = false; ///< the burner object's burn waits in its last but one stage until this is cleared
+    DWORD stepMilliseconds = 0;  ///< slows a burn down for a person to watch
 
     std::vector<std::string> calls; ///< what the stand-ins were asked to do, as far as it leaves no other trace
     int outstanding = 0;            ///< objects, handles and blocks that were handed out and not given back

@@ -80,4 +80,10 @@ bool WriteSimulatedDisc(char letter, const std::vector<DiscFile>& files, const s
         RemoveTree(disc);
     return written;
 }
+
+void HoldWhileFinalizing()
+{
+    while (HostDiscWorld()->holdFinalizing)
+        Sleep(kHoldInterval);
+}
 } // namespace sim

@@ -22,4 +22,7 @@ using BurnWatcher = std::function<bool(int percent)>;
 /// A burn that was begun leaves the disc full, and a failed one leaves nothing on it that can be read.
 bool WriteSimulatedDisc(char letter, const std::vector<DiscFile>& files, const std::string& label,
                         const BurnWatcher& watcher);
+
+/// Waits as long as the world holds burns in their last but one stage.
+void HoldWhileFinalizing();
 } // namespace sim

@@ -85,6 +85,25 @@ TEST_F(ImapiBurnDialog, WithoutTheLastStageOnlyCancelIsLeft)
     EXPECT_EQ(call.Result(), IDCANCEL);
 }
 
+TEST_F(ImapiBurnDialog, NeitherEscapeNorTheCloseBoxBreaksOffTheFinalizing)
+{
+    discs->InsertBlankDisc(discs.Letter());
+    discs->holdFinalizing = true;
+    const auto call = Start();
+    dialog[IDOK].Click();
+    dialog[IDC_BURN_STATUS].WaitForText("Finalizing writing...");
+    dialog.Settle();
+    ASSERT_FALSE(dialog[IDCANCEL].IsEnabled());
+    dialog.Send(WM_COMMAND, IDCANCEL);
+    dialog.Send(WM_SYSCOMMAND, SC_CLOSE);
+    dialog.Settle();
+    EXPECT_TRUE(dialog.IsVisible());
+
+    discs->holdFinalizing = false;
+    EXPECT_EQ(driver::AnswerBox().caption, "Congratulation");
+    EXPECT_EQ(call.Result(), IDOK);
+}
+
 TEST_F(ImapiBurnDialog, CancelStopsTheBurnWithoutABox)
 {
     discs->holdBurn = true;
