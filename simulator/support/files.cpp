@@ -67,6 +67,29 @@ void RemoveTree(const std::string& folder)
     RemoveDirectoryA(folder.c_str());
 }
 
+FileContents ContentsBelow(const std::string& folder)
+{
+    FileContents contents;
+    for (const std::string& file : FilesBelow(folder))
+        contents[folder + file] = ReadWholeFile(folder + file);
+    return contents;
+}
+
+void RestoreContents(const std::string& folder, const FileContents& before)
+{
+    const FileContents now = ContentsBelow(folder);
+    for (const auto& [file, contents] : now)
+    {
+        if (!before.contains(file))
+            DeleteFileA(file.c_str());
+    }
+    for (const auto& [file, contents] : before)
+    {
+        if (const auto found = now.find(file); found == now.end() || found->second != contents)
+            WriteWholeFile(file, contents);
+    }
+}
+
 std::string ProgramFolder()
 {
     char program[MAX_PATH] = "";

@@ -1,6 +1,7 @@
 // Whole files and folders at a time, for making recordings and checking what became of them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ void CreateFolders(const std::string& folder);
 /// The files in and below a folder, relative to it and sorted.
 std::vector<std::string> FilesBelow(const std::string& folder);
 void RemoveTree(const std::string& folder);
+
+/// What each file holds, by its full path.
+using FileContents = std::map<std::string, std::string>;
+/// The files in and below a folder, with what they hold.
+FileContents ContentsBelow(const std::string& folder);
+/// Puts back what a folder held when `before` was read from it: removes the files that are new and writes again those
+/// that were deleted or changed.
+void RestoreContents(const std::string& folder, const FileContents& before);
 /// Where the running program lies, with the last backslash.
 std::string ProgramFolder();
 

@@ -14,16 +14,6 @@ constexpr uint64_t kClipSize = 100'000;
 constexpr int kTriesPerBatch = 5;
 constexpr const char* kStored = "Backup items are stored";
 
-using FileContents = std::map<std::string, std::string>;
-
-FileContents ContentsBelow(const std::string& folder)
-{
-    FileContents contents;
-    for (const std::string& file : FilesBelow(folder))
-        contents[folder + file] = ReadWholeFile(folder + file);
-    return contents;
-}
-
 /// The target folder as the module reads it from the header, when the file holds one.
 std::string TargetFolderOf(const std::string& log)
 {
@@ -143,16 +133,7 @@ protected:
         }
     }
 
-    void Restore() const
-    {
-        const FileContents now = ContentsBelow(target.Path());
-        for (const auto& [file, contents] : now)
-            if (!m_world.contains(file))
-                DeleteFileA(file.c_str());
-        for (const auto& [file, contents] : m_world)
-            if (const auto found = now.find(file); found == now.end() || found->second != contents)
-                WriteWholeFile(file, contents);
-    }
+    void Restore() const { RestoreContents(target.Path(), m_world); }
 
     sim::Recorder& remote =
         system.AddRecorder({.version = GetParam() % 2 ? sim::kChunkingVersion : sim::kPushingVersion});

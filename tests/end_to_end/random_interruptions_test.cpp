@@ -16,16 +16,6 @@ namespace
 constexpr int kTriesPerBatch = 2;
 constexpr const char* kDeletionReport = "Log deletion report";
 
-using FileContents = std::map<std::string, std::string>;
-
-FileContents ContentsBelow(const std::string& folder)
-{
-    FileContents contents;
-    for (const std::string& file : FilesBelow(folder))
-        contents[file] = ReadWholeFile(folder + file);
-    return contents;
-}
-
 /// What a run told the user on its way to its end.
 struct Told
 {
@@ -131,8 +121,9 @@ protected:
             originals[path::ToLower(clip.relativePath)] = clip.file;
         originals[path::ToLower(m_localClip.relativePath)] = m_localClip.file;
 
-        for (const auto& [file, contents] : ContentsBelow(folder))
+        for (const std::string& file : FilesBelow(folder))
         {
+            const std::string contents = ReadWholeFile(folder + file);
             const auto original = originals.find(path::ToLower(file));
             ASSERT_NE(original, originals.end()) << file << " was not chosen";
             EXPECT_TRUE(ReadWholeFile(original->second).starts_with(contents)) << file << " is not of its source";

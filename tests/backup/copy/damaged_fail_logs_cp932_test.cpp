@@ -22,16 +22,6 @@ namespace
 constexpr uint64_t kClipSize = 60'000;
 constexpr int kTriesPerBatch = 50;
 
-using FileContents = std::map<std::string, std::string>;
-
-FileContents ContentsBelow(const std::string& folder)
-{
-    FileContents contents;
-    for (const std::string& file : FilesBelow(folder))
-        contents[folder + file] = ReadWholeFile(folder + file);
-    return contents;
-}
-
 class Observer final : public CopyObserver
 {
 public:
@@ -180,16 +170,7 @@ protected:
         }
     }
 
-    void Restore() const
-    {
-        const FileContents now = ContentsBelow(world.Path());
-        for (const auto& [file, contents] : now)
-            if (!m_world.contains(file))
-                DeleteFileA(file.c_str());
-        for (const auto& [file, contents] : m_world)
-            if (const auto found = now.find(file); found == now.end() || found->second != contents)
-                WriteWholeFile(file, contents);
-    }
+    void Restore() const { RestoreContents(world.Path(), m_world); }
 
     sim::Simulation system;
     TempFolder world;
