@@ -207,6 +207,26 @@ TEST_P(Engine, ResumeTellsWhatIsMissingAndWhoIsUnreachable)
     EXPECT_EQ(remote.OpenConnections(), 0);
 }
 
+TEST_P(Engine, AFileThatCannotBeWrittenFailsAndOnlyRemoteOnesEnterTheFailLogWithTheBytesKept)
+{
+    const sim::Recording missingLocal = system.Local().Add({.start = kMorning});
+    ASSERT_TRUE(DeleteFileA(missingLocal.file.c_str()));
+    const sim::Recording blocked = remote.Add({.camera = 3, .start = kMorning});
+    const std::string cameraFolder = blocked.relativePath.substr(0, blocked.relativePath.find('\\'));
+    WriteWholeFile(target / cameraFolder, "a file where its folder should be");
+    remote.faults->loseConnectionAfter = 1000;
+    CopyRun run = RunOf({blocked, clip});
+    run.sources.Add(system.Local().Record(missingLocal));
+
+    Perform(run);
+    EXPECT_EQ(run.failedCount, 3);
+    EXPECT_TRUE(run.copied.IsEmpty());
+    std::vector<std::pair<std::string, uint64_t>> logged;
+    for (const KL_FailedFile& failed : run.failedDownloads)
+        logged.emplace_back(failed.source->Path(), failed.bytesReceived);
+    EXPECT_THAT(logged, ElementsAre(Pair(blocked.path, 0), Pair(clip.path, 1000)));
+}
+
 TEST_P(Engine, OffsetsAbove4GiBWork)
 {
     constexpr uint64_t kLarge = 5ULL << 30;
