@@ -227,6 +227,19 @@ TEST_P(Engine, AFileThatCannotBeWrittenFailsAndOnlyRemoteOnesEnterTheFailLogWith
     EXPECT_THAT(logged, ElementsAre(Pair(blocked.path, 0), Pair(clip.path, 1000)));
 }
 
+TEST_P(Engine, AClipWhosePathTheDatabaseKeepsIsCompletedBeforeItIsPlaced)
+{
+    const sim::Recording localClip = system.Local().Add({.camera = 3, .start = kMorning});
+    CopyRun run = RunOf({clip});
+    run.sources.Add(system.Local().Record(localClip));
+    for (KL_FileRecord& source : run.sources)
+        source.path[0] = '\0';
+
+    Perform(run);
+    EXPECT_TRUE(run.Succeeded());
+    EXPECT_TRUE(HasArrived(clip) && HasArrived(localClip));
+}
+
 TEST_P(Engine, OffsetsAbove4GiBWork)
 {
     constexpr uint64_t kLarge = 5ULL << 30;
