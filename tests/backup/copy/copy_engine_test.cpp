@@ -133,6 +133,27 @@ TEST_P(Engine, EveryKindContinuesAtItsFirstDestination)
     }
 }
 
+TEST_P(Engine, ABookmarkWithAClipsExtensionContinuesWhereTheFirstRunPutIt)
+{
+    sim::Recorder& slashed =
+        system.AddRecorder({.address = "192.0.2.11", .version = GetParam(), .root = "/recordings/"});
+    const sim::Recording bookmark = slashed.AddBookmark("EventAtGate.avi");
+    slashed.faults->loseConnectionAfter = 1000;
+    CopyRun run;
+    run.targetFolder = target.Path();
+    run.sources.Add(slashed.Record(bookmark));
+    Perform(run);
+    ASSERT_TRUE(WriteFailLogFile(logPath, run.targetFolder, run.failedDownloads));
+
+    // Only a backslash path names the bookmark folder, so the file went to the root.
+    ASSERT_THAT(FilesBelow(target.Path()), ElementsAre(bookmark.name));
+    slashed.bytesServed = 0;
+    EXPECT_EQ(Resume(), 0);
+    EXPECT_THAT(FilesBelow(target.Path()), ElementsAre(bookmark.name));
+    EXPECT_EQ(ReadWholeFile(target / bookmark.name), ReadWholeFile(bookmark.file));
+    EXPECT_EQ(slashed.bytesServed, bookmark.size - 1000);
+}
+
 TEST_P(Engine, AnOffsetIsUsedOnlyWhenBothFilesBearItOut)
 {
     constexpr uint64_t kOffset = 1000;
