@@ -265,6 +265,7 @@ TEST_F(BackupRun, ACancelThatKeepsTheFilesIsLoggedAndResumeTellsWhatStandsInItsW
     EXPECT_THAT(driver::AnswerBox().text, StartsWith("There are 2 files"));
     driver::ChooseFile(logs / "kept.lq");
     driver::Await("the log entry", [&] { return system.logEntries->size() == 1; });
+    EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
 
     remote.Add({.start = At("10:10"), .size = uint64_t{1} << 42});
     Resume(logs / "kept.lq");
