@@ -16,8 +16,9 @@ TEST(Text, FormatHasNoLengthLimit)
 TEST(Text, PlaceholdersSurviveAWrongTranslation)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"%s of %d", "a%s of 5"},       {"%2, %1, %2", "5, a%s, 5"}, {"%s %s %s", "a%s 5 %s"},
-        {"%3 %0 %n %x", "%3 %0 %n %x"}, {"%d%% %%s %", "a%s% %s %"}, {"none", "none"},
+        {"%s of %d", "a%s of 5"},    {"%2, %1, %2", "5, a%s, 5"},
+        {"%s %s %s", "a%s 5 %s"},    {"%3 %9 %0 %n %x", "%3 %9 %0 %n %x"},
+        {"%d%% %%s %", "a%s% %s %"}, {"none", "none"},
     };
     for (const auto& [text, filled] : cases)
         EXPECT_EQ(FillPlaceholders(text, {"a%s", "5"}), filled);
