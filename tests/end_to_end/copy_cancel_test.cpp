@@ -1,6 +1,8 @@
 // The copy commands when the user or the host interferes with a run.
 #include "tests/end_to_end/copy_fixture.h"
 
+#include "foundation/size_text.h"
+
 using namespace testing;
 
 namespace
@@ -129,6 +131,24 @@ TEST_P(DownloadCancel, NeitherEnterNorADeclinedCancelCostsAByte)
     EXPECT_EQ(command.Result(), 1);
     for (const sim::Recording& clip : clips)
         EXPECT_TRUE(SameContents(clip.file, target / clip.relativePath));
+}
+
+TEST_P(DownloadCancel, AFileOfMoreThan4GiBIsShownInFull)
+{
+    constexpr uint64_t kLarge = 5ULL << 30;
+    records.push_back(remote.Record(remote.Add({.camera = 9, .start = sim::At("2021-04-09 10:00"), .size = kLarge})));
+    const auto hold = remote.transfers.HoldAfter(kHeldAt);
+    const auto command = StartCopy();
+
+    hold.WaitUntilReached();
+    CopyDialog()[IDC_TOTAL_SIZE].WaitForText(FormatSizeText(kLarge));
+    CancelAt(hold);
+    // A halted transfer could be resumed.
+    if (IsPushed())
+        AnswerQuestion(kKeepQuestion, IDCANCEL);
+    AnswerQuestion(kStopQuestion, IDOK);
+    EXPECT_EQ(command.Result(), 0);
+    EXPECT_THAT(FilesBelow(folder), IsEmpty());
 }
 
 TEST_P(DownloadCancel, KeepingPartialFilesStillCopiesLocalOnesAndSavesTheFailLog)
