@@ -1,9 +1,11 @@
 #include "backup/medium/disc_layouts.h"
 
 #include "foundation/folders.h"
+#include "foundation/path.h"
 #include "foundation/profile.h"
 #include "foundation/text.h"
 #include "host/shared_state.h"
+#include "simulator/recorder/simulation.h"
 #include "simulator/support/files.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,17 @@ TEST(DiscLayouts, PlaceEachKind)
         EXPECT_EQ(OnClipboard(expected.source), expected.onClipboard ? expected.onClipboard : expected.source.path);
         EXPECT_EQ(OnDisc(expected.source), expected.onDisc);
     }
+}
+
+TEST(DiscLayouts, AClipWhosePathOnlyItsDatabaseKnowsIsCompletedBeforeItIsPlaced)
+{
+    sim::Simulation system;
+    const sim::Recording clip = system.Local().Add({.camera = 2, .start = sim::At("2021-04-09 10:15")});
+    KL_FileRecord source = system.Local().Record(clip);
+    source.path[0] = '\0';
+
+    EXPECT_EQ(OnClipboard(source), clip.path);
+    EXPECT_TRUE(path::EqualsNoCase(OnDisc(source), "R:\\" + clip.relativePath)) << clip.relativePath;
 }
 
 TEST(DiscLayouts, AnObjectIndexIsPastedAsACopyThatNamesItsPlace)
