@@ -74,8 +74,7 @@ std::string Damaged(std::string xml, const std::string& secretFile, Chance& chan
         break;
     }
     case 2:
-        for (uint64_t flips = chance.Between(1, 50); flips-- > 0;)
-            xml[chance.Between(0, xml.size() - 1)] ^= static_cast<char>(chance.Between(1, UINT8_MAX));
+        chance.FlipBytes(xml, chance.Between(1, 50));
         break;
     case 3:
         xml.resize(chance.Between(0, xml.size()));

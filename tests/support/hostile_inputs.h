@@ -87,8 +87,7 @@ inline std::string DamagedFailLog(std::string log, uint32_t fileSize, Chance& ch
             break;
         }
         case 2:
-            for (uint64_t flips = chance.Between(1, 8); flips-- > 0 && !log.empty();)
-                log[chance.Between(0, log.size() - 1)] ^= static_cast<char>(chance.Between(1, UINT8_MAX));
+            chance.FlipBytes(log, chance.Between(1, 8));
             break;
         case 3:
             log.resize(chance.Between(0, log.size()));

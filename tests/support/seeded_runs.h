@@ -52,6 +52,12 @@ public:
     {
         return options[Between(0, std::size(options) - 1)];
     }
+    /// Changes as many bytes as it is told, each at a place and to a value drawn by chance; an empty text stays empty.
+    void FlipBytes(std::string& bytes, uint64_t flips)
+    {
+        for (; flips > 0 && !bytes.empty(); --flips)
+            bytes[Between(0, bytes.size() - 1)] ^= static_cast<char>(Between(1, UINT8_MAX));
+    }
     std::string Bytes(size_t count)
     {
         std::string bytes(count, '\0');
