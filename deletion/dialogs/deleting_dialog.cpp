@@ -116,10 +116,11 @@ void KL_DeletingDlg::OnAllDone()
     EndProgress();
     Conclude();
 
-    if (FileList failed = m_deletion.Failed(); failed.IsEmpty())
-        MessageBoxIds(IDS_ALL_FILES_DELETED, IDS_DELETE_SUCCESS);
-    else
+    // A stop leaves files that were never tried, so only a run that took every file may say that they are gone.
+    if (FileList failed = m_deletion.Failed(); !failed.IsEmpty())
         KL_DeletedReportDlg(m_deletion.DeletedCount(), std::move(failed), Handle(), GetLanguage()).DoModal();
+    else if (m_deletion.IsDone())
+        MessageBoxIds(IDS_ALL_FILES_DELETED, IDS_DELETE_SUCCESS);
     EndDialog(IDOK);
 }
 

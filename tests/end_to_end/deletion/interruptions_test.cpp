@@ -77,8 +77,32 @@ TEST_F(HeldDeletion, StopsOnCancelWithTheEntriesOfWhatWentRemoved)
     EXPECT_LT(deleted, m_clips.size());
     m_progress[IDC_DONE_COUNT].WaitForText(std::to_string(deleted));
     question.Answer(IDOK);
-    AcknowledgeSuccess();
+    // The files that were left are still there, so nothing may say that they are gone.
+    driver::Await("the end or a box", [&] { return m_command->IsDone() || driver::IsAnyBoxOpen(); });
+    ASSERT_FALSE(driver::IsAnyBoxOpen()) << driver::WaitForBox().text;
     ExpectOneEnding(deleted);
+}
+
+TEST_F(HeldDeletion, ReportsAFailureWhenStoppedWithFilesLeft)
+{
+    // The list is worked from its end, so the file that cannot go is the first tried.
+    const Recording held = local.Add({.start = At("10:40")});
+    const UniqueHandle player(
+        CreateFileA(held.file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    Begin(40);
+    const driver::Box question = Cancel();
+    const size_t deleted = m_clips.size() + 1 - local.ClipsOnDisk().size();
+    EXPECT_LT(deleted, m_clips.size());
+    m_progress[IDC_DONE_COUNT].WaitForText(std::to_string(deleted + 1));
+    question.Answer(IDOK);
+
+    EXPECT_THAT(AcknowledgeReport(deleted, 1), ElementsAre("", "  " + held.file));
+    EXPECT_EQ(m_command->Result(), 1);
+    ExpectLeft(local, [&] {
+        std::vector<Recording> left(m_clips.begin(), m_clips.end() - static_cast<ptrdiff_t>(deleted));
+        left.push_back(held);
+        return left;
+    }());
 }
 
 TEST_F(HeldDeletion, IgnoresEnterAndGoesOnWhenTheCancelIsTakenBack)
