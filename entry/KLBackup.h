@@ -63,7 +63,7 @@ KL_ASSERT_OFFSET(BackupAdvancedData, centreOn, 16);
 struct BackupEasyData
 {
     uint32_t reserved0 = 0;
-    BOOL audio = FALSE; ///< the camera's audio database and records lead, not its video
+    BOOL audio = FALSE; ///< TRUE: the camera's audio database and records lead, not its video; other than both, none
     int32_t cameraIndex = 0;
     uint32_t reserved12 = 0;
     int32_t videoCount = 0;

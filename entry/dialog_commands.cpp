@@ -27,6 +27,9 @@ bool BackupCmd_DoModalEasy(const BackupEasyData& data)
     // Opened over one list alone, the dialog would offer a backup that leaves the host's other records out.
     if (!IsArrayGiven(data.videoRecords, data.videoCount) || !IsArrayGiven(data.audioRecords, data.audioCount))
         return false;
+    // The kind names the clips that give the span; any other word names none, and so gives no span.
+    if (data.audio != FALSE && data.audio != TRUE)
+        return false;
     const GivenClips clips{data.cameraIndex, data.audio != FALSE, RecordsOf(data.videoRecords, data.videoCount),
                            RecordsOf(data.audioRecords, data.audioCount)};
     return OpenPreparedDialog([&](KL_BackupDlg& dialog) {

@@ -124,6 +124,28 @@ TEST_F(BackupRun, EasySavesTheHostsClips)
     ExpectSaved(folder, {video[0], video[1], audio});
 }
 
+TEST_F(BackupRun, EasyFindsNoSpanForAKindThatIsNeitherVideoNorAudio)
+{
+    const sim::Recording video = local.Add({.start = At("10:00")});
+    const sim::Recording audio = local.Add({.start = At("10:00"), .kind = FileKind::Audio});
+    Prepare(local);
+    const KL_FileRecord videoRecord = local.Record(video);
+    const KL_FileRecord audioRecord = local.Record(audio);
+    const size_t windows = driver::OpenWindows().size();
+    for (const BOOL kind : {2, -1})
+    {
+        const auto command = Start(BackupCommand::DoModalEasy, BackupEasyData{.audio = kind,
+                                                                              .videoCount = 1,
+                                                                              .audioCount = 1,
+                                                                              .videoRecords = &videoRecord,
+                                                                              .audioRecords = &audioRecord});
+        driver::Await("the end or a dialog",
+                      [&] { return command.IsDone() || driver::OpenWindows().size() > windows; });
+        ASSERT_TRUE(command.IsDone()) << "a dialog opened for kind " << kind;
+        EXPECT_EQ(command.Result(), 0) << kind;
+    }
+}
+
 TEST_F(BackupRun, ScheduleSavesTheJobAndTellsItsHostOnlyOfTheDatabases)
 {
     const Recordings chosen = {local.Add({.camera = 2, .start = At("10:05")}), local.AddEventDatabase(At(""))};
