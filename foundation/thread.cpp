@@ -48,10 +48,6 @@ void KL_Thread::Stop_Thread(int milliseconds, bool close)
                                                        : 0;
     if (patience > 0 && Is_Running())
     {
-        // This may be the handler of the very message that the thread is sending.
-        if (m_sending)
-            ReplyMessage(0);
-
         // The thread may need the lock to finish its step.
         const int holds = m_lock.Unlock_All();
         WaitAnsweringSentMessages(m_thread.Get(), patience);
@@ -134,16 +130,6 @@ int KL_Thread::Wait(std::initializer_list<int> workEvents, DWORD milliseconds) c
     if (result == WAIT_TIMEOUT)
         return kTimedOut;
     return result < answers.size() ? answers[result] : kQuit;
-}
-
-LRESULT KL_Thread::Send_Unlocked(WindowRef window, UINT message, WPARAM first, LPARAM second)
-{
-    const int holds = m_lock.Unlock_All();
-    m_sending = true;
-    const LRESULT result = window.Send(message, first, second);
-    m_sending = false;
-    m_lock.Relock(holds);
-    return result;
 }
 
 DWORD WINAPI KL_Thread::Thread_Trampoline(void* self)

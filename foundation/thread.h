@@ -1,7 +1,7 @@
 // The only way in which the module starts a thread.
 //
 // No wait here can deadlock with a sent message. Waiting for the lock or for the thread's end answers what other
-// threads send meanwhile, and Send_Message lets go of the lock for as long as its handler runs.
+// threads send meanwhile. A worker itself only posts to its dialog.
 #pragma once
 
 #include "foundation/mutex.h"
@@ -58,20 +58,9 @@ protected:
     /// Without events and with a time-out it is a pause that quitting cuts short.
     int Wait(std::initializer_list<int> workEvents, DWORD milliseconds = INFINITE) const;
 
-    /// On the thread: sends a message whose handler may take the lock, or stop this thread, even when the caller holds
-    /// the lock. What the lock guards can therefore change during the call. A handler that stops the thread must be
-    /// done with what the message points to.
-    template <typename First, typename Second>
-    LRESULT Send_Message(WindowRef window, Message<First, Second> message, std::type_identity_t<First> first = {},
-                         std::type_identity_t<Second> second = {})
-    {
-        return Send_Unlocked(window, message.id, ParameterCast<WPARAM>(first), ParameterCast<LPARAM>(second));
-    }
-
 private:
     static DWORD WINAPI Thread_Trampoline(void* self);
     void Thread_Main();
-    LRESULT Send_Unlocked(WindowRef window, UINT message, WPARAM first, LPARAM second);
     HANDLE Work_Event(int index) const;
 
     DWORD m_comFlags;
@@ -81,5 +70,4 @@ private:
     UniqueHandle m_timer;
     std::vector<UniqueHandle> m_workEvents;
     std::atomic<bool> m_closed = true;
-    std::atomic<bool> m_sending = false;
 };

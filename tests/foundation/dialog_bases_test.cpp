@@ -10,6 +10,7 @@
 #include "simulator/support/files.h"
 #include "simulator/support/import_patch.h"
 #include "simulator/support/wait_until.h"
+#include "tests/support/foreign_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ public:
             PostMessageA(Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
         });
         MapMessage(kStep, [this](int step, LPARAM) {
-            const LockGuard lock(Thread_Lock());
-            steps = step;
+            steps.push_back(step);
+            answered = steps.size();
         });
     }
 
@@ -48,9 +49,13 @@ public:
     using KL_ThreadLanguageDlg::DDX_Option;
     using KL_ThreadLanguageDlg::StartThread;
     using KL_ThreadLanguageDlg::TranslateMenu;
+    using KL_ThreadLanguageDlg::Wait;
 
-    std::atomic<bool> sending = false;
-    int steps = 0;
+    /// What the worker does.
+    std::function<void(ProbeDlg&)> work;
+    /// Of the messages that were answered, in their order.
+    std::vector<int> steps;
+    std::atomic<size_t> answered = 0;
 
 private:
     void DoDataExchange() override
@@ -64,15 +69,7 @@ private:
 
     void OnInitDialog() override { Post(kShown); }
 
-    void Thread_Body() override
-    {
-        for (int step = 1; step == 1 || !Is_Quit_Set(); ++step)
-        {
-            const LockGuard lock(Thread_Lock());
-            sending = true;
-            Send_Message(*this, kStep, step);
-        }
-    }
+    void Thread_Body() override { work(*this); }
 
     std::function<void()> m_check;
 };
@@ -130,17 +127,33 @@ TEST_F(DialogBases, HebrewMirrorsTheDialogAndItsRowsOfOptions)
     }
 }
 
-TEST_F(DialogBases, ClosingStopsAWorkerThatIsSendingAMessage)
+TEST_F(DialogBases, WhileItWaitsForItsWorkerItAnswersWhatOtherThreadsSend)
 {
+    std::optional<ForeignSender> first;
+    std::optional<ForeignSender> second;
     ProbeDlg dialog(kFrench);
+    std::atomic<bool> holding = false;
+    // Each of its steps ends only once the dialog has answered a message that another thread sent it meanwhile.
+    dialog.work = [&](ProbeDlg& self) {
+        {
+            const LockGuard lock(self.Thread_Lock());
+            holding = true;
+            (void)WaitUntil([&] { return self.answered >= 1; }, INFINITE);
+        }
+        self.Wait({});
+        (void)WaitUntil([&] { return self.answered >= 2; }, INFINITE);
+    };
     dialog.Run([&] {
+        first.emplace(dialog.Handle(), kStep.id, 1);
         dialog.StartThread(0, false);
-        // Nothing is answered from here to the window's destruction, so the worker is stuck in its first message.
-        EXPECT_TRUE(WaitUntil([&] { return dialog.sending.load(); }));
-        dialog.EndDialog(IDOK);
+        ASSERT_TRUE(WaitUntil([&] { return holding.load(); }));
+        EXPECT_TRUE(LockGuard(dialog.Thread_Lock(), kDeadline));
+
+        second.emplace(dialog.Handle(), kStep.id, 2);
+        dialog.Stop_Thread(kDeadline, false);
+        EXPECT_FALSE(dialog.Is_Running());
     });
-    EXPECT_FALSE(dialog.Is_Running());
-    EXPECT_GE(dialog.steps, 1);
+    EXPECT_EQ(dialog.steps, (std::vector<int>{1, 2}));
 }
 
 TEST_F(DialogBases, TheOwnerIsDisabledMeanwhileAndKeysCannotPressADisabledButton)

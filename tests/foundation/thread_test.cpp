@@ -2,6 +2,7 @@
 
 #include "framework/window.h"
 #include "simulator/support/wait_until.h"
+#include "tests/support/foreign_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ public:
     explicit Worker(std::function<void(Worker&)> body) : m_body(std::move(body)) {}
     ~Worker() override { Stop_Thread(kWaitForEnd, true); }
 
-    using KL_Thread::Send_Message;
     using KL_Thread::Wait;
 
 private:
@@ -97,25 +97,48 @@ TEST(Thread, TheLockCanBeHadWhileItsHolderIsSettingAWindowsText)
     EXPECT_EQ(window.Text(), "from the worker");
 }
 
-TEST(Thread, AHandlerMayLockAndStopTheWorkerThatSentItsMessage)
+/// What the owner of a window waits for while another thread sends to that window.
+enum class OwnerWait
 {
-    Worker* sender = nullptr;
-    bool locked = false;
-    bool stopped = false;
-    const Listener window([&] {
-        const LockGuard lock(sender->Thread_Lock(), kDeadline);
-        locked = bool(lock);
-        sender->Stop_Thread(kDeadline, false);
-        stopped = !sender->Is_Running();
-    });
+    ForTheLock,
+    ForTheEnd,
+};
+
+class WaitingOwner : public testing::TestWithParam<OwnerWait>
+{
+};
+
+TEST_P(WaitingOwner, AnswersWhatAnotherThreadSendsMeanwhile)
+{
+    std::atomic<bool> answered = false;
+    const Listener window([&] { answered = true; });
+    std::atomic<bool> holding = false;
     Worker worker([&](Worker& self) {
+        if (GetParam() == OwnerWait::ForTheEnd)
+            self.Wait({});
         const LockGuard lock(self.Thread_Lock());
-        self.Send_Message(window, kReport);
+        holding = true;
+        // The step cannot end before the owner has answered.
+        (void)WaitUntil([&] { return answered.load(); }, INFINITE);
     });
-    sender = &worker;
     worker.Start_Thread(0, false);
-    ASSERT_TRUE(AnswerUntilEnded(worker));
-    EXPECT_TRUE(locked);
-    EXPECT_TRUE(stopped);
+    const ForeignSender sender(window.Handle(), kReport.id);
+
+    if (GetParam() == OwnerWait::ForTheLock)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return holding.load(); }));
+        EXPECT_TRUE(LockGuard(worker.Thread_Lock(), kDeadline));
+    }
+    else
+    {
+        worker.Stop_Thread(kDeadline, false);
+        EXPECT_FALSE(worker.Is_Running());
+    }
+    EXPECT_TRUE(answered);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WaitingOwner, testing::Values(OwnerWait::ForTheLock, OwnerWait::ForTheEnd),
+                         [](const auto& wait) {
+                             return wait.param == OwnerWait::ForTheLock ? "ForTheLock" : "ForTheEnd";
+                         });
 } // namespace
