@@ -7,6 +7,7 @@
 namespace
 {
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class OperationLog : public testing::Test
@@ -76,6 +77,19 @@ TEST_F(OperationLog, AnyOtherEntryGoesToTheServerWithAMaskOfCameras1To64)
     EXPECT_THAT(s_server.TakeCalls(),
                 ElementsAre("0 mode 1 server 7 operator files 12 mask 8000000000000012 10-11 3 D:\\Out\\",
                             "1 mode 1 server 7 operator files 12 mask 8000000000000012 10-11"));
+}
+
+TEST_F(OperationLog, ANumberOutside1To64SetsNoBitEvenAlone)
+{
+    hostTakes = 0;
+    for (const int camera : {0, -1, 65})
+    {
+        entry.cameras = {camera};
+        WriteBackupLogEntry(host.Callback(2), entry, 3, "D:\\Out\\");
+        WriteDeletionLogEntry(host.Callback(), entry);
+        EXPECT_STREQ(offered.deletion.cameras, "") << camera;
+        EXPECT_THAT(s_server.TakeCalls(), ElementsAre(HasSubstr(" mask 0 "), HasSubstr(" mask 0 "))) << camera;
+    }
 }
 
 TEST_F(OperationLog, LongTextsAreCutButNeverIntoAnotherCameraOrFolder)
