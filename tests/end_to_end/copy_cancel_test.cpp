@@ -151,6 +151,30 @@ TEST_P(DownloadCancel, AFileOfMoreThan4GiBIsShownInFull)
     EXPECT_THAT(FilesBelow(folder), IsEmpty());
 }
 
+TEST_P(DownloadCancel, TheHostHearsTheLow32BitsOfASizeAbove4GiB)
+{
+    constexpr uint64_t kLarge = (5ULL << 30) + 123;
+    const std::string lowBits = std::to_string((1U << 30) + 123);
+    records.push_back(remote.Record(remote.Add({.camera = 9, .start = sim::At("2021-04-09 10:00"), .size = kLarge})));
+    const auto hold = remote.transfers.HoldAfter(kHeldAt);
+    StartHiddenCopy();
+
+    hold.WaitUntilReached();
+    driver::Await("the host to hear of the file", [&] { return !callback.Calls("OnFileProgress").empty(); });
+    EXPECT_THAT(callback.Calls("OnBackupStart"), ElementsAre("OnBackupStart(1, " + lowBits + ")"));
+    EXPECT_THAT(callback.Calls("OnFileProgress"),
+                Each(AllOf(StartsWith("OnFileProgress(1, "), HasSubstr(", " + lowBits + ", "))));
+
+    PostMessageA(HiddenWindow(), WM_COMMAND, IDCANCEL, 0);
+    if (IsPushed())
+        AnswerQuestion(kKeepQuestion, IDCANCEL);
+    else
+        hold.Release();
+    AnswerQuestion(kStopQuestion, IDOK);
+    WaitForBackupDone();
+    EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
+}
+
 TEST_P(DownloadCancel, KeepingPartialFilesStillCopiesLocalOnesAndSavesTheFailLog)
 {
     const auto clips = ChooseRemoteClips(2);
