@@ -216,6 +216,10 @@ protected:
             EXPECT_TRUE(std::ranges::binary_search(after, spared.relativePath))
                 << spared.relativePath << " was deleted";
         EXPECT_TRUE(std::ranges::includes(before, after)) << "a clip came back";
+        if (std::ranges::find(told.boxes, std::string("The files are deleted.")) != told.boxes.end())
+        {
+            EXPECT_EQ(after.size(), m_spared.size()) << "told that the files are deleted";
+        }
         const size_t deleted = before.size() - after.size();
         if (told.reportedDeleted)
         {
