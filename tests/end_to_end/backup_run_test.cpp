@@ -160,7 +160,9 @@ TEST_F(BackupRun, MarksStayUntilARetryHasSavedEveryFile)
 
     MoveFileA(chosen[1].file.c_str(), (logs / "away").c_str());
     run();
-    EXPECT_THAT(driver::AnswerBox(IDNO).text, StartsWith("There are 1 files"));
+    const driver::Box failed = driver::AnswerBox();
+    EXPECT_THAT(failed.text, StartsWith("There are 1 files"));
+    EXPECT_THAT(failed.buttons, ElementsAre(IDOK)) << "a fail log would resume nothing";
     backup.WaitUntilUsable();
     backup.Settle();
     EXPECT_THAT(local.NeverRecycleClips(), SizeIs(3));
