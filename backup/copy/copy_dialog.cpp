@@ -213,7 +213,7 @@ void KL_BackupCopyDlg::Finish(int result)
 {
     if (IsForDisc())
     {
-        result = m_run.Succeeded() && FinishDisc() ? result : IDCANCEL;
+        result = FinishDisc() ? result : IDCANCEL;
     }
     else if (!IsSilent())
     {

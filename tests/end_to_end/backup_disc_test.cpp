@@ -1,5 +1,6 @@
 // Backups from the Backup dialog onto a disc, by each of the three routes.
 #include "simulator/burning_sdk/burn_component.h"
+#include "simulator/recorder/log_database.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/backup_dialog.h"
 
@@ -85,6 +86,28 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
                 testing::AllOf(SizeIs(2), testing::Each("OnDatabaseFilesCopied(" + TempCopyOf(chosen[1]) + ")")));
     EXPECT_THAT(local.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
+{
+    const Recordings chosen = Record(local);
+    const sim::Recording lost = local.Add({.start = At("10:30"), .state = FileState::NeverRecycle});
+    const auto command = OpenForDisc();
+    DeleteFileA(lost.file.c_str());
+    backup[IDC_USE_OS_BURNING].Click();
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    backup.Settle();
+    EXPECT_EQ(discs->drives[0].disc, sim::DiscState::Blank);
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    EXPECT_TRUE(SameContents(chosen[0].file, discs->BurningArea() + chosen[0].relativePath));
+    EXPECT_THAT(sim::NamesInLogDatabase(discs->BurningArea() + "Backup1.db"), ElementsAre(chosen[0].name));
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(2));
+
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
 }
 
 TEST_F(BackupToDisc, WhatIsLeftToAnOutsideProgramKeepsItsMarks)
