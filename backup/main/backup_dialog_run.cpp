@@ -57,7 +57,7 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     const TargetUse use = optical ? TargetUse::Own : JudgeTargetFolder(m_hardDiskPath, name, copy.GetSourceList());
     if (use == TargetUse::Refused)
     {
-        MessageBoxIds(IDS_BACKUP_FOLDER_ALREADY_EXIST, IDS_ERROR);
+        LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_FOLDER_REFUSED), {target}), GetText(IDS_ERROR));
         return false;
     }
     const CopyOptions options{.burnAfter = medium == Medium::OSBurning,
