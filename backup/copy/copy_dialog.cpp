@@ -194,10 +194,13 @@ void KL_BackupCopyDlg::OnRunEnd()
 
 void KL_BackupCopyDlg::OfferFailLog()
 {
+    // A fail log takes up downloads only. Without one to take up, the user is told the number and asked nothing.
+    const bool resumable = !m_run.failedDownloads.empty();
+    const bool asking = resumable && !m_saveFailLog;
     const std::string count = std::to_string(m_run.failedCount);
-    const std::string text = FillPlaceholders(GetText(m_saveFailLog ? IDS_SOME_COPY_FAIL : IDS_NET_COPY_FAIL), {count});
-    const int answer = LangMessageBox(text, GetText(IDS_WARNING), m_saveFailLog ? MB_OK : MB_YESNO);
-    if (!Exists() || (!m_saveFailLog && answer != IDYES))
+    const std::string text = FillPlaceholders(GetText(asking ? IDS_NET_COPY_FAIL : IDS_SOME_COPY_FAIL), {count});
+    const int answer = LangMessageBox(text, GetText(IDS_WARNING), asking ? MB_YESNO : MB_OK);
+    if (!Exists() || !resumable || (asking && answer != IDYES))
         return;
 
     KL_FileDlg picker(FilePurpose::Save, GetText(IDS_FAIL_LOG_FILE), m_hWnd);
@@ -210,7 +213,7 @@ void KL_BackupCopyDlg::Finish(int result)
 {
     if (IsForDisc())
     {
-        result = m_run.Succeeded() && FinishDisc() ? result : IDCANCEL;
+        result = FinishDisc() ? result : IDCANCEL;
     }
     else if (!IsSilent())
     {

@@ -78,7 +78,7 @@ private:
     std::optional<int> ChooseWayOntoDisc();
     /// Makes the emptied burning area the target folder.
     bool StageInBurningArea();
-    /// After a run in which every file arrived.
+    /// After the run. Burns only when every file arrived.
     bool FinishDisc();
     /// Fills the copied list without copying. For the burning SDK, sources and copies then pair up by their index.
     bool PrepareDiscFiles();

@@ -47,11 +47,12 @@ bool KL_BackupCopyDlg::StageInBurningArea()
 
 bool KL_BackupCopyDlg::FinishDisc()
 {
+    // Also after a failed file: the log databases list the files that did arrive, and a resume adds the others.
     if (m_run.downloadOnly)
         return PrepareDiscFiles();
 
     CreateBackupLogDBs();
-    if (!Exists() || !BurnDisc())
+    if (!m_run.Succeeded() || !Exists() || !BurnDisc())
         return false;
     LangMessageBox(GetText(IDS_OS_BURNING_SUCCESS), kApplicationTitle);
     return true;
@@ -59,6 +60,7 @@ bool KL_BackupCopyDlg::FinishDisc()
 
 bool KL_BackupCopyDlg::PrepareDiscFiles()
 {
+    const int failedInRun = m_run.failedCount;
     const bool forNero = IsNeroReady();
     if (forNero)
         AddNeroDiscFiles(m_run, m_device->root, std::exchange(m_run.sources, {}));
@@ -72,10 +74,11 @@ bool KL_BackupCopyDlg::PrepareDiscFiles()
     else
         CopyFilesToClipboard(m_hWnd, m_run.copied.Append(logDatabases));
 
+    // The run's own failures have been told already, and a run that failed is not to be burnt.
     const std::string failed = std::to_string(m_run.failedCount);
-    if (!m_run.Succeeded())
+    if (m_run.failedCount > failedInRun)
         LangMessageBox(FillPlaceholders(GetText(IDS_SOME_COPY_FAIL), {failed}), GetText(IDS_WARNING));
-    else if (!forNero)
+    else if (!forNero && m_run.Succeeded())
         LangMessageBox(FillPlaceholders(GetText(IDS_PASTE_TO_WRITER), {"CDR"}), {});
     return m_run.Succeeded();
 }

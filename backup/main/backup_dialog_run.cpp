@@ -47,7 +47,7 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     if (!Exists() || (optical && IsNeroReady() && waiting.DoModalWaitDisc(drive) != IDOK))
         return false;
 
-    const bool readsRemoteFiles = CheckForRemoteFiles(m_frames);
+    LoadLeadingClipTimes(m_frames);
     m_frames.Sort();
     KL_BackupCopyDlg copy(Handle(), GetLanguage(), m_discs.Burner());
     copy.SetTargetFolder(target);
@@ -57,7 +57,7 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     const TargetUse use = optical ? TargetUse::Own : JudgeTargetFolder(m_hardDiskPath, name, copy.GetSourceList());
     if (use == TargetUse::Refused)
     {
-        MessageBoxIds(IDS_BACKUP_FOLDER_ALREADY_EXIST, IDS_ERROR);
+        LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_FOLDER_REFUSED), {target}), GetText(IDS_ERROR));
         return false;
     }
     const CopyOptions options{.burnAfter = medium == Medium::OSBurning,
@@ -69,8 +69,8 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     const bool complete = Exists() && RunBackup(copy, drive, options, waiting);
     if (complete && !burntOutside)
     {
-        if (readsRemoteFiles)
-            copy.DeleteTemporarySources();
+        // Whatever was downloaded for the burn, of any kind and from any camera, is on the disc now.
+        copy.DeleteTemporarySources();
         UnmarkNeverRecycle(m_frames, Parent(), m_callback);
     }
     if (complete || copy.IsSavingFailLog())

@@ -69,22 +69,19 @@ bool HasVideo(const TimeFrameList& frames)
     });
 }
 
-bool CheckForRemoteFiles(TimeFrameList& frames)
+void LoadLeadingClipTimes(TimeFrameList& frames)
 {
     // Values that the host's database objects put into the camera field.
     constexpr uint32_t kLacksTimes = 0;
     constexpr uint32_t kToPass = 8;
 
-    bool remote = false;
     for (KL_Schedule& frame : frames)
         for (FrameCamera& camera : frame.cameras)
             for (KL_FileRecord& clip : camera.video.files)
             {
-                remote = clip.Get_Connection() != 0;
                 if (clip.camera == kLacksTimes)
                     clip.Load_Times();
                 if (clip.camera != kToPass)
-                    return remote;
+                    return;
             }
-    return remote;
 }

@@ -32,6 +32,6 @@ void RemoveFramePart(KL_Schedule& frame, FramePart part, int row);
 uint64_t BytesOf(const TimeFrameList& frames);
 bool HasVideo(const TimeFrameList& frames);
 
-/// Whether the backup reads from a server. One video record speaks for all: the first that the host has not marked as
-/// one to pass, or else the last. Its times are loaded if it is marked as lacking them.
-bool CheckForRemoteFiles(TimeFrameList& frames);
+/// Loads the times of the video records that the host has marked as lacking them, up to the first that it has not
+/// marked as one to pass.
+void LoadLeadingClipTimes(TimeFrameList& frames);

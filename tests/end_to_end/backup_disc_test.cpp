@@ -1,5 +1,6 @@
 // Backups from the Backup dialog onto a disc, by each of the three routes.
 #include "simulator/burning_sdk/burn_component.h"
+#include "simulator/recorder/log_database.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/backup_dialog.h"
 
@@ -51,6 +52,75 @@ protected:
     const sim::SimulatedDiscs& discs = Discs();
 };
 
+/// What a burn through the SDK downloads, and what it takes from this computer beside it.
+enum class Mixture
+{
+    RemoteAudioAlone,
+    RemoteCameraAfterALocalOne,
+    RemoteSideFilesBesideLocalClips,
+};
+
+class DownloadsForTheSdk : public BackupToDisc, public testing::WithParamInterface<Mixture>
+{
+protected:
+    /// Prepares the cameras, and answers the frame's recordings of the server and of this computer.
+    std::pair<Recordings, Recordings> RecordMixture()
+    {
+        switch (GetParam())
+        {
+        case Mixture::RemoteAudioAlone: {
+            const Recordings there = {remote.Add({.start = At("10:05"), .kind = FileKind::Audio})};
+            Prepare(remote);
+            return {there, {}};
+        }
+        case Mixture::RemoteCameraAfterALocalOne: {
+            const Recordings here = {local.Add({.start = At("10:05")})};
+            const Recordings there = {remote.Add({.camera = 2, .start = At("10:05")})};
+            Dll().KelBackup_SetDatabase(local.Video(1), local.Audio(1), TRUE, TRUE);
+            Dll().KelBackup_SetDatabase(remote.Video(2), remote.Audio(2), FALSE, TRUE);
+            Prepare();
+            return {there, here};
+        }
+        case Mixture::RemoteSideFilesBesideLocalClips: {
+            // The first camera's server keeps the event databases, and the host knows the second camera's clips.
+            const Recordings there = {remote.AddEventDatabase(At("")), remote.AddObjectIndex(1, At("10:05"))};
+            const Recordings here = {local.Add({.camera = 2, .start = At("10:05")}),
+                                     local.Add({.camera = 2, .start = At("10:20")})};
+            m_hostRecords = local.Records(here);
+            callback.On<KLBKCB_COMMAND_SELECTTIME_DATA>([this](auto& request) {
+                request.videoCount = static_cast<int32_t>(m_hostRecords.size());
+                request.videoRecords = m_hostRecords.data();
+                return true;
+            });
+            remote.SetCamera(1, {});
+            Dll().KelBackup_SetDatabase(remote.Video(1), remote.Audio(1), TRUE, TRUE);
+            Dll().KelBackup_SetDatabase(nullptr, nullptr, FALSE, TRUE);
+            Prepare();
+            return {there, here};
+        }
+        }
+        return {};
+    }
+
+    void Prepare() { ASSERT_EQ(Give(BackupCommand::Prepare, kEverythingAllowed), 1); }
+    using BackupToDisc::Prepare;
+
+    sim::Recorder& remote = system.AddRecorder();
+
+private:
+    std::vector<KL_FileRecord> m_hostRecords;
+};
+std::string NameOf(const testing::TestParamInfo<Mixture>& mixture)
+{
+    constexpr const char* kNames[] = {"RemoteAudioAlone", "RemoteCameraAfterALocalOne",
+                                      "RemoteSideFilesBesideLocalClips"};
+    return kNames[static_cast<int>(mixture.param)];
+}
+INSTANTIATE_TEST_SUITE_P(, DownloadsForTheSdk,
+                         testing::Values(Mixture::RemoteAudioAlone, Mixture::RemoteCameraAfterALocalOne,
+                                         Mixture::RemoteSideFilesBesideLocalClips),
+                         NameOf);
+
 /// Holds the module's copies of files until it is opened.
 sim::Gate g_copies;
 BOOL WINAPI HeldCopyFile(const char* from, const char* to, BOOL failIfExists)
@@ -85,6 +155,28 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
                 testing::AllOf(SizeIs(2), testing::Each("OnDatabaseFilesCopied(" + TempCopyOf(chosen[1]) + ")")));
     EXPECT_THAT(local.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
+{
+    const Recordings chosen = Record(local);
+    const sim::Recording lost = local.Add({.start = At("10:30"), .state = FileState::NeverRecycle});
+    const auto command = OpenForDisc();
+    DeleteFileA(lost.file.c_str());
+    backup[IDC_USE_OS_BURNING].Click();
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    backup.Settle();
+    EXPECT_EQ(discs->drives[0].disc, sim::DiscState::Blank);
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    EXPECT_TRUE(SameContents(chosen[0].file, discs->BurningArea() + chosen[0].relativePath));
+    EXPECT_THAT(sim::NamesInLogDatabase(discs->BurningArea() + "Backup1.db"), ElementsAre(chosen[0].name));
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(2));
+
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
 }
 
 TEST_F(BackupToDisc, WhatIsLeftToAnOutsideProgramKeepsItsMarks)
@@ -126,6 +218,33 @@ TEST_F(BackupToDisc, TheSdkBurnsADownloadWhichIsThenDeleted)
     EXPECT_THAT(FilesBelow(cache.Path()), IsEmpty());
     EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"), IsEmpty());
     EXPECT_THAT(remote.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_P(DownloadsForTheSdk, AfterTheBurnExactlyTheDownloadsAreDeleted)
+{
+    const auto [there, here] = RecordMixture();
+    std::map<std::string, std::string> ours;
+    for (const sim::Recording& recording : here)
+        ours[recording.file] = ReadWholeFile(recording.file);
+    const TempFolder cache;
+    WriteWholeFile(cache / "earlier.txt", "not the backup's");
+    Dll().KelBackup_SetCache(cache.Path().c_str());
+    const auto session = StartSdkSession();
+    const auto command = OpenWithHour({IDC_INCLUDE_DATABASES, IDC_INCLUDE_OBJECT_INDEX});
+
+    backup[IDOK].Click();
+    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    const driver::Window burn = driver::WaitForWindow("Burn");
+    burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
+    burn[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 1);
+
+    for (const Recordings& recordings : {there, here})
+        for (const sim::Recording& recording : recordings)
+            EXPECT_TRUE(SameContents(recording.file, discs.DiscFolder() + recording.relativePath));
+    EXPECT_THAT(FilesBelow(cache.Path()), ElementsAre("earlier.txt"));
+    for (const auto& [file, contents] : ours)
+        EXPECT_TRUE(PathExists(file) && ReadWholeFile(file) == contents) << file;
 }
 
 TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)

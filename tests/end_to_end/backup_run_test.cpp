@@ -182,7 +182,9 @@ TEST_F(BackupRun, MarksStayUntilARetryHasSavedEveryFile)
 
     MoveFileA(chosen[1].file.c_str(), (logs / "away").c_str());
     run();
-    EXPECT_THAT(driver::AnswerBox(IDNO).text, StartsWith("There are 1 files"));
+    const driver::Box failed = driver::AnswerBox();
+    EXPECT_THAT(failed.text, StartsWith("There are 1 files"));
+    EXPECT_THAT(failed.buttons, ElementsAre(IDOK)) << "a fail log would resume nothing";
     backup.WaitUntilUsable();
     backup.Settle();
     EXPECT_THAT(local.NeverRecycleClips(), SizeIs(3));
@@ -215,11 +217,22 @@ TEST_F(BackupRun, NoFolderButTheBackupsOwnIsOfferedForOverwriting)
         EXPECT_THAT(refusal.text, HasSubstr("\\ / : * ?  < > |"));
     }
 
-    backup[IDC_BROWSE_FOLDER].Click();
-    driver::ChooseFolder(path::FolderOf(path::WithoutBackslash(local.Folder())));
-    ClickOK("Recordings");
-    EXPECT_EQ(backup[IDC_TARGET_FOLDER].Text(), local.Folder());
-    EXPECT_THAT(driver::AnswerBox().buttons, ElementsAre(IDOK));
+    // The recordings' own folder, and a new one among them.
+    for (const auto& [parent, name] : {std::pair(path::FolderOf(path::WithoutBackslash(local.Folder())), "Recordings"),
+                                       std::pair(local.Folder() + "Cam01", "New")})
+    {
+        backup[IDC_BROWSE_FOLDER].Click();
+        driver::ChooseFolder(parent);
+        ClickOK(name);
+        const std::string refused = path::WithBackslash(path::Join(parent, name));
+        EXPECT_EQ(backup[IDC_TARGET_FOLDER].Text(), refused);
+        const driver::Box refusal = driver::AnswerBox();
+        EXPECT_EQ(refusal.caption + ": " + refusal.text,
+                  "Error: The backup cannot go into " + refused +
+                      ": the folder lies among the recordings or holds files that must not be deleted.");
+        EXPECT_THAT(refusal.buttons, ElementsAre(IDOK));
+    }
+    EXPECT_FALSE(PathExists(local.Folder() + "Cam01\\New"));
     EXPECT_THAT(callback.Calls("OnBackupStart"), IsEmpty());
 
     backup[IDC_BROWSE_FOLDER].Click();

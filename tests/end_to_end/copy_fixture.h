@@ -59,6 +59,16 @@ protected:
         EXPECT_THAT(driver::AnswerBox(IDNO).text, testing::StartsWith("There are " + std::to_string(count) + " files"));
     }
 
+    /// None of them was a download, so there is no fail log to offer: the box only tells their number.
+    static void ExpectFailedCopies(int count)
+    {
+        const driver::Box box = driver::WaitForBox();
+        EXPECT_EQ(box.caption + ": " + box.text,
+                  "Warning: There are " + std::to_string(count) + " files couldn't be backup. ");
+        EXPECT_THAT(box.buttons, testing::ElementsAre(IDOK));
+        box.Answer(box.buttons.back());
+    }
+
     void TearDown() override
     {
         if (hidden.dialog)

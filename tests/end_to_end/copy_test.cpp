@@ -140,7 +140,7 @@ TEST_F(Copy, FilesThatCannotBeSavedAreCountedAndHarmNothing)
     SafeStrCpy(records[5].name, "..\\escaped.mdb");
 
     StartHiddenCopy();
-    ExpectFailedFiles(4);
+    ExpectFailedCopies(4);
     WaitForBackupDone();
     EXPECT_THAT(callback.Calls("OnFileDone"), ElementsAre("OnFileDone(0)", "OnFileDone(1)", "OnFileDone(1)"));
     EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
@@ -194,10 +194,24 @@ TEST_P(DownloadRun, TroubleOnALiveConnectionFailsThatFileAlone)
     }
 }
 
+TEST_F(Copy, ALocalCopyWithAMissingSourceFailsWithoutOfferingAFailLog)
+{
+    const auto clips = ChooseClips(local, 3);
+    DeleteFileA(clips[1].file.c_str());
+
+    const auto command = StartCopy();
+    ExpectFailedCopies(1);
+    EXPECT_EQ(command.Result(), 0);
+    EXPECT_FALSE(driver::IsAnyBoxOpen());
+    EXPECT_THAT(FilesBelow(folder),
+                UnorderedElementsAre(StrCaseEq(clips[0].relativePath), StrCaseEq(clips[2].relativePath)));
+}
+
 TEST_F(Copy, AFailLogThatCannotBeWrittenIsReported)
 {
-    ChooseClips(local, 1);
-    records[0].kind = FileKind::NamedAudio;
+    sim::Recorder& remote = system.AddRecorder();
+    ChooseClips(remote, 1);
+    remote.faults->refuseOpen = true;
     const ImportPatch noWrites(
         Dll().Handle(), "WriteFile", +[](HANDLE, const void*, DWORD, DWORD*, OVERLAPPED*) WINAPI { return FALSE; });
 

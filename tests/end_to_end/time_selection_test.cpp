@@ -227,5 +227,5 @@ TEST_F(TimeSelection, AChosenFileWithoutAUsablePathIsReportedAsNotBackedUp)
     Confirm();
 
     backup[IDOK].Click();
-    EXPECT_THAT(driver::AnswerBox(IDNO).text, HasSubstr("There are 2 files couldn't be backup."));
+    EXPECT_THAT(driver::AnswerBox().text, HasSubstr("There are 2 files couldn't be backup."));
 }

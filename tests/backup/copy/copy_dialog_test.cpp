@@ -81,7 +81,7 @@ TEST_F(CopyDialog, ARunThatSavedNothingLeavesTheLogDatabases)
     DeleteFileA(clip.file.c_str());
 
     const auto run = Start({clip});
-    driver::AnswerBox(IDNO);
+    driver::AnswerBox();
     EXPECT_EQ(run.Result(), IDCANCEL);
     EXPECT_THAT(sim::NamesInLogDatabase(target / "Backup1.db"), ElementsAre(clip.name));
 }

@@ -55,16 +55,18 @@ TEST_F(Frames, TheEasyFrameNeedsADatabaseAndAWillingServer)
     EXPECT_FALSE(MakeEasyFrame({.video = video}));
 }
 
-TEST_F(Frames, TheFirstVideoRecordNotToBePassedTellsWhetherFilesAreRemote)
+TEST_F(Frames, TimesAreLoadedUpToTheFirstVideoRecordNotToBePassed)
 {
     TimeFrameList frames;
     FileList& video = frames.AddNew()->Camera(0).video.files;
-    video = {Clip(local, "2021-04-09 10:00"), Clip(remote, "2021-04-09 11:00")};
-    EXPECT_FALSE(CheckForRemoteFiles(frames));
-
-    video.GetFirst()->camera = 8;
-    video.GetLast()->camera = 0;
-    video.GetLast()->end[0] = '\0';
-    EXPECT_TRUE(CheckForRemoteFiles(frames));
-    EXPECT_TRUE(video.GetLast()->Has_Times());
+    video = {Clip(local, "2021-04-09 10:00"), Clip(remote, "2021-04-09 11:00"), Clip(remote, "2021-04-09 12:00")};
+    video.GetAt(0)->camera = 8;
+    for (const int lacking : {1, 2})
+    {
+        video.GetAt(lacking)->camera = 0;
+        video.GetAt(lacking)->end[0] = '\0';
+    }
+    LoadLeadingClipTimes(frames);
+    EXPECT_TRUE(video.GetAt(1)->Has_Times());
+    EXPECT_FALSE(video.GetAt(2)->Has_Times());
 }
