@@ -3,6 +3,7 @@
 
 #include "entry/command_map.h"
 #include "entry/created_databases.h"
+#include "entry/runtime_threading.h"
 #include "foundation/folders.h"
 #include "foundation/performance_counter.h"
 #include "foundation/trace.h"
@@ -85,5 +86,7 @@ const KL_Mutex g_AppMutex(false, "VoRavuzezOzeRod-AppMutex", true);
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved)
 {
+    if (reason == DLL_THREAD_DETACH)
+        ReleaseRuntimeThreadData();
     return theApp.OnLoaderEvent(reason, reserved);
 }

@@ -3,6 +3,11 @@
 // The toolchain's own library opens two handles for each thread that passes through it and takes a thread-local slot,
 // and gives none of that back when a DLL is unloaded. With these definitions it is not linked at all, and a host can
 // load and unload the module as often as it likes. Code that needs more of it (std::thread, say) does not link.
+//
+// Only what Windows 2000 has is used: interlocked operations, events and a TLS slot. A DLL that a host loads at run
+// time gets no static thread-local storage there, nor a callback when a thread ends other than DllMain's.
+#include "entry/runtime_threading.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -12,18 +17,16 @@
 
 namespace
 {
-/// The run time holds its locks for a few instructions, so one recursive lock serves for them all. It is used before
-/// any constructor has run and after the last destructor.
+/// The run time holds its locks for a few instructions, so one recursive lock serves for them all. It holds no
+/// resource of its own, and so works before any constructor has run and after the last destructor.
 class RuntimeLock
 {
 public:
     void Enter()
     {
-        if (m_owner != GetCurrentThreadId())
-        {
-            AcquireSRWLockExclusive(&m_lock);
-            m_owner = GetCurrentThreadId();
-        }
+        const DWORD self = GetCurrentThreadId();
+        if (m_owner.load(std::memory_order_relaxed) != self)
+            Acquire(self);
         ++m_depth;
     }
 
@@ -31,50 +34,130 @@ public:
     {
         if (--m_depth > 0)
             return;
-        m_owner = 0;
-        ReleaseSRWLockExclusive(&m_lock);
+        m_owner.store(0, std::memory_order_release);
     }
 
+    /// Gives the lock up until WakeAll, or for a moment: the run time asks again whether what it waits for is done.
     void Wait()
     {
+        Waiter self{CreateEventA(nullptr, TRUE, FALSE, nullptr), m_waiters};
+        if (self.woken)
+            m_waiters = &self;
         const int depth = std::exchange(m_depth, 0);
-        m_owner = 0;
-        SleepConditionVariableSRW(&m_changed, &m_lock, INFINITE, 0);
-        m_owner = GetCurrentThreadId();
+        m_owner.store(0, std::memory_order_release);
+        if (self.woken)
+            WaitForSingleObject(self.woken, INFINITE);
+        else
+            Sleep(1);
+        Acquire(GetCurrentThreadId());
         m_depth = depth;
+        if (self.woken)
+            CloseHandle(self.woken);
     }
 
-    void WakeAll() { WakeAllConditionVariable(&m_changed); }
+    void WakeAll()
+    {
+        Enter();
+        for (Waiter* waiter = std::exchange(m_waiters, nullptr); waiter;)
+            SetEvent(std::exchange(waiter, waiter->next)->woken);
+        Leave();
+    }
 
 private:
-    SRWLOCK m_lock = SRWLOCK_INIT;
-    CONDITION_VARIABLE m_changed = CONDITION_VARIABLE_INIT;
+    /// On the stack of a thread in Wait, which cannot leave it before the lock is given up after WakeAll.
+    struct Waiter
+    {
+        HANDLE woken;
+        Waiter* next;
+    };
+
+    void Acquire(DWORD self)
+    {
+        // A holder that was put aside is let run: soon by any thread of its priority, after a while by every one.
+        constexpr int kYieldsBeforeSleeping = 16;
+        for (int attempt = 0;; ++attempt)
+        {
+            DWORD free = 0;
+            if (m_owner.compare_exchange_weak(free, self, std::memory_order_acquire, std::memory_order_relaxed))
+                return;
+            Sleep(attempt < kYieldsBeforeSleeping ? 0 : 1);
+        }
+    }
+
     std::atomic<DWORD> m_owner = 0;
     int m_depth = 0;
+    Waiter* m_waiters = nullptr;
 };
 constinit RuntimeLock g_lock;
 
-// The run time keeps all its thread-local data under one key.
-constinit DWORD g_slot = FLS_OUT_OF_INDEXES;
-void (*g_freeThreadData)(void*) = nullptr;
-
-void WINAPI FreeThreadData(void* data)
+/// What one thread keeps under the run time's key, in a list of all of them, so that the module's unloading can free
+/// the data of threads that outlive it.
+struct ThreadData
 {
-    if (data && g_freeThreadData)
-        g_freeThreadData(data);
+    void* data;
+    ThreadData* previous;
+    ThreadData* next;
+};
+
+// The run time keeps all its thread-local data under one key.
+constinit DWORD g_slot = TLS_OUT_OF_INDEXES;
+void (*g_freeThreadData)(void*) = nullptr;
+constinit ThreadData* g_threads = nullptr;
+
+ThreadData* OwnData()
+{
+    if (g_slot == TLS_OUT_OF_INDEXES)
+        return nullptr;
+    const DWORD lastError = GetLastError();
+    auto* own = static_cast<ThreadData*>(TlsGetValue(g_slot));
+    SetLastError(lastError);
+    return own;
 }
 
-/// Built first, so it goes last. Freeing the slot frees the data of the threads that outlive the module.
+void Unlink(ThreadData* own)
+{
+    (own->previous ? own->previous->next : g_threads) = own->next;
+    if (own->next)
+        own->next->previous = own->previous;
+}
+
+/// Outside the lock: the run time's own function may take it.
+void Free(ThreadData* own)
+{
+    if (own->data && g_freeThreadData)
+        g_freeThreadData(own->data);
+    HeapFree(GetProcessHeap(), 0, own);
+}
+
+/// Built first, so it goes last. It frees the data of the threads that outlive the module, and the slot.
 struct SlotKeeper
 {
     ~SlotKeeper()
     {
-        if (g_slot != FLS_OUT_OF_INDEXES)
-            FlsFree(std::exchange(g_slot, FLS_OUT_OF_INDEXES));
+        if (g_slot == TLS_OUT_OF_INDEXES)
+            return;
+        g_lock.Enter();
+        ThreadData* threads = std::exchange(g_threads, nullptr);
+        TlsFree(std::exchange(g_slot, TLS_OUT_OF_INDEXES));
+        g_lock.Leave();
+        while (threads)
+            Free(std::exchange(threads, threads->next));
     }
 };
 __attribute__((init_priority(101))) const SlotKeeper g_slotKeeper;
 } // namespace
+
+void ReleaseRuntimeThreadData()
+{
+    ThreadData* own = OwnData();
+    if (!own)
+        return;
+    g_lock.Enter();
+    Unlink(own);
+    TlsSetValue(g_slot, nullptr);
+    g_lock.Leave();
+    Free(own);
+}
 
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 // clang-format off
@@ -97,23 +180,45 @@ int pthread_once(pthread_once_t* done, void (*initialise)())
 
 int pthread_key_create(pthread_key_t* key, void (*freeData)(void*))
 {
-    if (g_slot != FLS_OUT_OF_INDEXES)
+    if (g_slot != TLS_OUT_OF_INDEXES)
         return EAGAIN;
     g_freeThreadData = freeData;
-    *key = g_slot = FlsAlloc(FreeThreadData);
-    return g_slot == FLS_OUT_OF_INDEXES ? EAGAIN : 0;
+    *key = g_slot = TlsAlloc();
+    return g_slot == TLS_OUT_OF_INDEXES ? EAGAIN : 0;
 }
 
-void* pthread_getspecific(pthread_key_t key)
+void* pthread_getspecific(pthread_key_t)
 {
-    const DWORD lastError = GetLastError();
-    void* data = FlsGetValue(key);
-    SetLastError(lastError);
-    return data;
+    const ThreadData* own = OwnData();
+    return own ? own->data : nullptr;
 }
 
-int pthread_setspecific(pthread_key_t key, const void* data)
+int pthread_setspecific(pthread_key_t, const void* data)
 {
-    return FlsSetValue(key, const_cast<void*>(data)) ? 0 : EINVAL;
+    ThreadData* own = OwnData();
+    if (!own)
+    {
+        if (!data)
+            return 0;
+        own = static_cast<ThreadData*>(HeapAlloc(GetProcessHeap(), 0, sizeof(ThreadData)));
+        if (!own)
+            return ENOMEM;
+        g_lock.Enter();
+        *own = {nullptr, nullptr, g_threads};
+        if (g_threads)
+            g_threads->previous = own;
+        g_threads = own;
+        const bool kept = g_slot != TLS_OUT_OF_INDEXES && TlsSetValue(g_slot, own);
+        if (!kept)
+            Unlink(own);
+        g_lock.Leave();
+        if (!kept)
+        {
+            HeapFree(GetProcessHeap(), 0, own);
+            return EINVAL;
+        }
+    }
+    own->data = const_cast<void*>(data);
+    return 0;
 }
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)

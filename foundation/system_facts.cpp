@@ -101,8 +101,12 @@ OSVersion GetOSVersionCode()
 
 Architecture GetNativeArchitecture()
 {
-    SYSTEM_INFO info;
-    GetNativeSystemInfo(&info);
+    // Before XP there is no other machine than the one that the process sees.
+    SYSTEM_INFO info{};
+    if (auto* native = FindExport<void WINAPI(SYSTEM_INFO*)>(GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo"))
+        native(&info);
+    else
+        GetSystemInfo(&info);
     switch (info.wProcessorArchitecture)
     {
     case PROCESSOR_ARCHITECTURE_AMD64:

@@ -17,6 +17,16 @@ std::string_view Trimmed(std::string_view text)
     return text.empty() ? text : text.substr(text.find_first_not_of(kWhiteSpace));
 }
 
+/// The shell's desktop folder parses names on every Windows that the module runs on.
+bool ParseFolder(const std::string& folder, TaskMemory<ITEMIDLIST>& item)
+{
+    ComPtr<IShellFolder> desktop;
+    if (FAILED(SHGetDesktopFolder(desktop.Put())))
+        return false;
+    std::wstring name = AnsiToWide(folder);
+    return SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, name.data(), nullptr, item.Put(), nullptr));
+}
+
 /// Empty for an item outside the file system.
 std::string PathOf(const ITEMIDLIST* item)
 {
@@ -38,8 +48,7 @@ bool CDirDialog::DoBrowse(HWND parent)
     m_shown = false;
     const ComApartment apartment;
     TaskMemory<ITEMIDLIST> root;
-    if (!m_rootFolder.empty() &&
-        FAILED(SHParseDisplayName(AnsiToWide(m_rootFolder).c_str(), nullptr, root.Put(), 0, nullptr)))
+    if (!m_rootFolder.empty() && !ParseFolder(m_rootFolder, root))
         return false;
 
     char displayName[MAX_PATH] = {};

@@ -73,7 +73,9 @@ public:
     {
         const DiscHandle handle =
             FindDrive([root](const SimulatedDrive& drive) { return drive.forBurnerObject && drive.Root() == root; });
-        HostDiscWorld()->outstanding += handle != 0;
+        const auto world = HostDiscWorld().Lock();
+        ++world->questions;
+        world->outstanding += handle != 0;
         return handle;
     }
 
@@ -119,6 +121,8 @@ private:
 class Query final : public DiscQueryObject
 {
 public:
+    Query() { ++HostDiscWorld()->questions; }
+
     DiscHandle OpenDevice(const char* name) override
     {
         return FindDrive(

@@ -70,6 +70,7 @@ struct DiscWorld
 
     std::vector<std::string> calls; ///< what the stand-ins were asked to do, as far as it leaves no other trace
     int outstanding = 0;            ///< objects, handles and blocks that were handed out and not given back
+    int questions = 0;              ///< query objects that the disc-interface library made, drives its burner opened
 
     /// Null when there is none.
     SimulatedDrive* Drive(char letter);

@@ -132,6 +132,7 @@ BOOL WINAPI HeldCopyFile(const char* from, const char* to, BOOL failIfExists)
 
 TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const Recordings chosen = Record(local);
     const auto command = OpenForDisc();
     EXPECT_TRUE(backup[IDC_USE_DISC].IsChecked()) << "a disc is the first choice";
@@ -249,6 +250,7 @@ TEST_P(DownloadsForTheSdk, AfterTheBurnExactlyTheDownloadsAreDeleted)
 
 TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     Record(local);
     const auto command = OpenForDisc();
     backup[IDC_USE_HARD_DISK].Click();
@@ -293,6 +295,7 @@ TEST_F(BackupToDisc, ClosingTheProgressBoxStopsTheCopiesAndARefreshWaitsForTheRu
 
 TEST_F(BackupToDisc, ARefreshKeepsTheMediumWhileThatIsThere)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     Record(local);
     const auto command = OpenEmpty();
     backup[IDC_USE_OS_BURNING].Click();

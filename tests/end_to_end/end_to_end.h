@@ -15,6 +15,7 @@
 #pragma once
 
 #include "simulator/host/driven_host.h"
+#include "tests/support/reported_windows.h"
 #include "tests/support/trace_capture.h"
 
 #include <gmock/gmock.h>

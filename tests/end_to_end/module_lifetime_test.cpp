@@ -5,6 +5,9 @@
 
 #include <tlhelp32.h>
 
+#include <functional>
+#include <span>
+
 namespace
 {
 using testing::AllOf;
@@ -57,6 +60,35 @@ std::vector<UniqueLibrary> KeepLibrariesOtherThan(HMODULE module)
     return kept;
 }
 
+/// The bytes that the process has taken from all of its heaps, the C run time's among them.
+size_t HeapBytesInUse()
+{
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
+    size_t total = 0;
+    for (const HANDLE heap : std::span(heaps, std::min<size_t>(count, std::size(heaps))))
+    {
+        HeapLock(heap);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
+    return total;
+}
+
+/// A plain Windows thread: the toolchain's threads keep data of their own for each.
+DWORD WINAPI RunBody(void* body)
+{
+    (*static_cast<std::function<void()>*>(body))();
+    return 0;
+}
+
+UniqueHandle StartThread(std::function<void()>& body)
+{
+    return UniqueHandle(CreateThread(nullptr, 0, RunBody, &body, 0, nullptr));
+}
+
 bool ModuleAnnouncesItself()
 {
     return static_cast<bool>(UniqueHandle(OpenMutexA(SYNCHRONIZE, FALSE, "Global\\VoRavuzezOzeRod-AppMutex")));
@@ -87,6 +119,63 @@ TEST_F(ModuleLifetime, RepeatedSessionsLeaveNoLibraryAndNoHandleBehind)
     for (int session = 0; session < 10; ++session)
         RunOneSession();
     EXPECT_LE(OpenHandleCount(), handles);
+}
+
+/// The C++ run time keeps data for each thread that throws in the module. It is freed when the thread ends, and when
+/// the module is unloaded for the threads that outlive it.
+TEST_F(ModuleLifetime, WhatTheRunTimeKeptForAThreadIsFreedWhenItEndsOrTheModuleGoes)
+{
+    const uint32_t zero = 0;
+    const SYSTEMTIME point = sim::At("2021-04-09 10:00:05");
+    BackupAddByListData tooMany{INT_MAX, 1, &zero, &zero, &point};
+    std::function<void()> throwInTheModule = [&] {
+        EXPECT_EQ(headers.Give(Dll(), BackupCommand::AddDaysByCameraList, &tooMany), 0);
+    };
+    // What a thread keeps takes well over 100 bytes.
+    constexpr int kThreads = 200;
+    constexpr size_t kSlack = kThreads * 10;
+    const UniqueHandle thrown(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+    const UniqueHandle unloaded(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    std::function<void()> throwAndWait = [&] {
+        throwInTheModule();
+        SetEvent(thrown.Get());
+        WaitForSingleObject(unloaded.Get(), INFINITE);
+    };
+    /// What a session has left in the heaps.
+    const auto session = [&](int threads) {
+        const size_t before = HeapBytesInUse();
+        EXPECT_EQ(Give(BackupCommand::Prepare, kTwoCameras), 1);
+        // Wine keeps some for the first thread that a program starts after a library has been loaded.
+        WaitForSingleObject(StartThread(throwInTheModule).Get(), INFINITE);
+        trace.Take();
+        const size_t loaded = HeapBytesInUse();
+        for (int thread = 0; thread < threads; ++thread)
+            WaitForSingleObject(StartThread(throwInTheModule).Get(), INFINITE);
+        trace.Take();
+        EXPECT_LE(HeapBytesInUse(), loaded + kSlack) << "after the threads that ended";
+        ResetEvent(unloaded.Get());
+        std::vector<UniqueHandle> outliving;
+        for (int thread = 0; thread < threads; ++thread)
+        {
+            outliving.push_back(StartThread(throwAndWait));
+            WaitForSingleObject(thrown.Get(), INFINITE);
+        }
+        EXPECT_EQ(Give(BackupCommand::Release), 1);
+        Unload();
+        SetEvent(unloaded.Get());
+        for (const UniqueHandle& thread : outliving)
+            WaitForSingleObject(thread.Get(), INFINITE);
+        trace.Take();
+        return static_cast<ptrdiff_t>(HeapBytesInUse() - before);
+    };
+
+    // As above: what the other libraries keep each time that they are loaded is not the module's. Wine too keeps a
+    // little for each load, so a session with threads is held to one without.
+    session(1);
+    const std::vector<UniqueLibrary> others = KeepLibrariesOtherThan(Dll().Handle());
+    session(1);
+    const ptrdiff_t withoutThreads = session(0);
+    EXPECT_LE(session(kThreads), withoutThreads + static_cast<ptrdiff_t>(kSlack)) << "after the module went";
 }
 
 TEST_F(ModuleLifetime, LoadingStartsTheLibrariesAndOnlyTheHostStopsThem)

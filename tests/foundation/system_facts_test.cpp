@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string_view>
+
 namespace
 {
 struct System
@@ -36,14 +39,26 @@ LONG WINAPI TrueVersion(OSVERSIONINFOW* info)
     return 0;
 }
 
-void* WINAPI FindTrueVersion(HMODULE, const char*)
-{
-    return reinterpret_cast<void*>(TrueVersion);
-}
-
 void WINAPI SystemInfo(SYSTEM_INFO* info)
 {
     info->wProcessorArchitecture = g_system.architecture;
+}
+
+/// Before XP the machine's own architecture cannot be asked for; a 32-bit process sees a 32-bit machine.
+bool g_beforeXP = false;
+
+void WINAPI ProcessSystemInfo(SYSTEM_INFO* info)
+{
+    info->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_INTEL;
+}
+
+void* WINAPI FindExportOfSystem(HMODULE, const char* name)
+{
+    if (name == std::string_view("RtlGetVersion"))
+        return reinterpret_cast<void*>(TrueVersion);
+    if (name == std::string_view("GetNativeSystemInfo") && !g_beforeXP)
+        return reinterpret_cast<void*>(SystemInfo);
+    return nullptr;
 }
 
 TEST(SystemFacts, EachWindowsHasItsCode)
@@ -61,13 +76,41 @@ TEST(SystemFacts, EachWindowsHasItsCode)
     };
     const HMODULE self = GetModuleHandleA(nullptr);
     const ImportPatch reported(self, "GetVersionExA", ReportedVersion);
-    const ImportPatch actual(self, "GetProcAddress", FindTrueVersion);
-    const ImportPatch machine(self, "GetNativeSystemInfo", SystemInfo);
+    const ImportPatch lookUp(self, "GetProcAddress", FindExportOfSystem);
+    const ImportPatch process(self, "GetSystemInfo", ProcessSystemInfo);
     for (const System& system : systems)
     {
         g_system = system;
         EXPECT_EQ(static_cast<uint32_t>(GetOSVersionCode()), system.code);
     }
+}
+
+TEST(SystemFacts, TheMachineIsAskedForOnlyWhereWindowsCanTell)
+{
+    const HMODULE self = GetModuleHandleA(nullptr);
+    const ImportPatch lookUp(self, "GetProcAddress", FindExportOfSystem);
+    const ImportPatch process(self, "GetSystemInfo", ProcessSystemInfo);
+    const std::pair<bool, Architecture> cases[] = {{false, Architecture::Bits64}, {true, Architecture::Bits32}};
+    for (const auto& [beforeXP, architecture] : cases)
+    {
+        g_beforeXP = beforeXP;
+        g_system.architecture = PROCESSOR_ARCHITECTURE_AMD64;
+        EXPECT_EQ(GetNativeArchitecture(), architecture) << beforeXP;
+    }
+    g_beforeXP = false;
+}
+
+/// The version that the tests' Wine reports, as the run asks for it, and the code that the module then works with.
+TEST(SystemFacts, TheReportedWindowsGivesItsCode)
+{
+    char asked[16] = {};
+    GetEnvironmentVariableA("KLBACKUP_WINDOWS", asked, sizeof asked);
+    const std::map<std::string, OSVersion> codes = {
+        {"win2k", OSVersion::Windows2000}, {"winxp", OSVersion::XP}, {"", OSVersion::Windows7}};
+    ASSERT_TRUE(codes.contains(asked)) << asked;
+    EXPECT_EQ(GetOSVersionCode(), codes.at(asked));
+    EXPECT_EQ(g_OSVersionCode, codes.at(asked));
+    EXPECT_EQ(GetNativeArchitecture(), Architecture::Bits32);
 }
 
 TEST(SystemFacts, FreeSpaceIsThatOfTheVolumeOrNone)

@@ -47,6 +47,7 @@ TEST_F(DiscRoutes, TheSdkBurnsTheFolderAfterAFailedAndACancelledAttempt)
 
 TEST_F(DiscRoutes, TheSystemBurnsTheFolderAndNothingThatLayInItsArea)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     WriteWholeFile(discs->BurningArea() + "Old\\private.txt", "left from an earlier burn");
     const auto command = Open(Route::System);
     dialog[IDOK].Click();
@@ -62,6 +63,7 @@ TEST_F(DiscRoutes, TheSystemBurnsTheFolderAndNothingThatLayInItsArea)
 
 TEST_F(DiscRoutes, AFailedSystemBurnIsNoSuccess)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     discs->fault = sim::BurnFault::HalfWay;
     const auto command = Open(Route::System);
     dialog[IDOK].Click();
@@ -71,6 +73,7 @@ TEST_F(DiscRoutes, AFailedSystemBurnIsNoSuccess)
 
 TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterACancelledAndAFailedAttempt)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     discs->fault = sim::BurnFault::AfterLastStage;
     const auto command = Open(Route::DiscInterface);
     dialog[IDOK].Click();
@@ -93,6 +96,7 @@ TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterACancelledAndAFailedAttempt)
 
 TEST_F(DiscRoutes, TheDiscInterfaceBurnSpeaksTheLanguageOfTheDiscDialog)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     // The brand's language, which every dialog of the module follows.
     const std::string brand = g_WindowsFolder + "VARODORU.INI";
     WriteWholeFile(brand, "[General]\nLang=GEM\n");
@@ -156,6 +160,7 @@ BOOL WINAPI CopyThroughGate(const char* from, const char* to, BOOL failIfExists)
 
 TEST_F(DiscRoutes, ACancelWhileStagingBurnsNothing)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const ImportPatch patch(Dll().Handle(), "CopyFileA", CopyThroughGate);
     const sim::Hold hold = g_copies.HoldAfter(2);
     const auto command = Open(Route::System);
@@ -172,6 +177,7 @@ TEST_F(DiscRoutes, ACancelWhileStagingBurnsNothing)
 
 TEST_F(DiscRoutes, OnAKioskTheDrivePickerComesAndGoesByItself)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     WriteWholeFile(installation / "Panelix.ini", "[UserSetting]\r\nPanelix_model=2\r\n");
     const auto command = Open(Route::System);
     static std::atomic<int> s_pickers = 0;
