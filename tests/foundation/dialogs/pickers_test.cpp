@@ -3,10 +3,13 @@
 #include "foundation/dialogs/folder_dialog.h"
 #include "foundation/folder_listing.h"
 #include "simulator/driver/driver.h"
+#include "simulator/driver/thread_queue.h"
 #include "simulator/support/files.h"
 
+#include <atomic>
 #include <dlgs.h>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace
 {
@@ -78,6 +81,8 @@ void SetLogonShell(const std::string& shell)
 
 // Hooks see only what comes from the devices, not what the driver posts. A key goes wherever the focus is when it is
 // read, and the display may still move the focus after an activation, so the key waits until the focus has settled.
+// A thread reads posted messages before input, so the driver's next step would overtake a key that is still queued
+// (and could move the focus from under it): the strike ends only once the key has been read.
 void Strike(const driver::Window& control, BYTE key)
 {
     const HWND window = control.Handle();
@@ -96,6 +101,13 @@ void Strike(const driver::Window& control, BYTE key)
     control.RunOnItsThread([key] {
         keybd_event(key, 0, 0, 0);
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+    });
+    // The key may close the control's window, but its thread goes on.
+    driver::Await("the key to be read", [thread = GetWindowThreadProcessId(window, nullptr)] {
+        // Shared, as the look may still be taken after a wait that timed out.
+        const auto keyQueued = std::make_shared<std::atomic<bool>>(true);
+        const auto look = [keyQueued] { *keyQueued = (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) != 0; };
+        return driver::PassThroughQueue(thread, kDeadline, look) && !*keyQueued;
     });
 }
 
