@@ -111,12 +111,16 @@ void Strike(const driver::Window& control, BYTE key)
     });
 }
 
+// The cursor is put there on the control's thread, whose display then drops its older news of where the cursor was:
+// from another thread, a late report could put it back before the buttons go down.
 void ClickWithDevice(const driver::Window& control, DWORD down, DWORD up)
 {
     const RECT bounds = control.Bounds();
-    SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    mouse_event(down, 0, 0, 0, 0);
-    mouse_event(up, 0, 0, 0, 0);
+    control.RunOnItsThread([bounds, down, up] {
+        SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+        mouse_event(down, 0, 0, 0, 0);
+        mouse_event(up, 0, 0, 0, 0);
+    });
 }
 
 TEST_F(Pickers, OnlyTheKioskShellTakesKeysAndTheRightButtonAway)
