@@ -3,10 +3,13 @@
 #include "foundation/dialogs/folder_dialog.h"
 #include "foundation/folder_listing.h"
 #include "simulator/driver/driver.h"
+#include "simulator/driver/thread_queue.h"
 #include "simulator/support/files.h"
 
+#include <atomic>
 #include <dlgs.h>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace
 {
@@ -78,6 +81,8 @@ void SetLogonShell(const std::string& shell)
 
 // Hooks see only what comes from the devices, not what the driver posts. A key goes wherever the focus is when it is
 // read, and the display may still move the focus after an activation, so the key waits until the focus has settled.
+// A thread reads posted messages before input, so the driver's next step would overtake a key that is still queued
+// (and could move the focus from under it): the strike ends only once the key has been read.
 void Strike(const driver::Window& control, BYTE key)
 {
     const HWND window = control.Handle();
@@ -97,14 +102,25 @@ void Strike(const driver::Window& control, BYTE key)
         keybd_event(key, 0, 0, 0);
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
     });
+    // The key may close the control's window, but its thread goes on.
+    driver::Await("the key to be read", [thread = GetWindowThreadProcessId(window, nullptr)] {
+        // Shared, as the look may still be taken after a wait that timed out.
+        const auto keyQueued = std::make_shared<std::atomic<bool>>(true);
+        const auto look = [keyQueued] { *keyQueued = (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) != 0; };
+        return driver::PassThroughQueue(thread, kDeadline, look) && !*keyQueued;
+    });
 }
 
+// The cursor is put there on the control's thread, whose display then drops its older news of where the cursor was:
+// from another thread, a late report could put it back before the buttons go down.
 void ClickWithDevice(const driver::Window& control, DWORD down, DWORD up)
 {
     const RECT bounds = control.Bounds();
-    SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    mouse_event(down, 0, 0, 0, 0);
-    mouse_event(up, 0, 0, 0, 0);
+    control.RunOnItsThread([bounds, down, up] {
+        SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+        mouse_event(down, 0, 0, 0, 0);
+        mouse_event(up, 0, 0, 0, 0);
+    });
 }
 
 TEST_F(Pickers, OnlyTheKioskShellTakesKeysAndTheRightButtonAway)
