@@ -160,6 +160,7 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
 
 TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const Recordings chosen = Record(local);
     const sim::Recording lost = local.Add({.start = At("10:30"), .state = FileState::NeverRecycle});
     const auto command = OpenForDisc();

@@ -12,6 +12,7 @@ constexpr UINT kRefreshDevices = WM_USER + 771;
 
 TEST_F(DiscDialog, TheGaugeCountsALargeFileInFullAgainstTheChosenDrive)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     constexpr uint64_t kLarge = 5ULL << 30;
     local.Add({.start = sim::At("2021-04-09 10:00"), .size = kLarge});
     discs->drives = {{.letter = 'R', .product = "Small"}, {.letter = 'T', .product = "Large", .mediaMask = 0x200000}};
@@ -128,7 +129,8 @@ TEST_F(DiscDialog, TheBurnerQueryAsksEverySourceInTurn)
         {{.forBurnerObject = false, .forQueryObject = false}, 1},
         {{.forSdk = false, .forQueryObject = false}, 1},
         {{.forSdk = false, .forBurnerObject = false}, 1},
-        {{.forSdk = false, .forBurnerObject = false, .forQueryObject = false}, 0},
+        // Before XP nothing can be asked, and an optical drive counts as a recorder.
+        {{.forSdk = false, .forBurnerObject = false, .forQueryObject = false}, SystemBurnsDiscs() ? 0 : 1},
     };
     for (const auto& [drive, answer] : cases)
     {

@@ -55,6 +55,7 @@ TEST_F(DiscRefusals, ABusyDrive)
 
 TEST_F(DiscRefusals, TheSystemIsNotGivenADiscWithoutRoom)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const std::pair<DiscState, bool> cases[] = {
         {DiscState::Absent, true}, {DiscState::Full, true}, {DiscState::Full, false}};
     for (const auto& [disc, forBurnerObject] : cases)
@@ -70,6 +71,7 @@ TEST_F(DiscRefusals, TheSystemIsNotGivenADiscWithoutRoom)
 
 TEST_F(DiscRefusals, WithoutABurningAreaNothingIsStagedInTheRoot)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     discs->hasBurningArea = false;
     const auto command = Open(Route::System);
     dialog[IDOK].Click();
@@ -80,6 +82,7 @@ TEST_F(DiscRefusals, WithoutABurningAreaNothingIsStagedInTheRoot)
 
 TEST_F(DiscRefusals, AFolderInsideTheBurningAreaIsNotClearedAway)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const std::string inside = discs->BurningArea() + "Evidence\\";
     WriteWholeFile(inside + "only.avi", "copy");
     const auto command = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = inside.c_str()});
@@ -100,6 +103,7 @@ BOOL WINAPI ReportFreeBytes(const char*, ULARGE_INTEGER* forCaller, ULARGE_INTEG
 
 TEST_F(DiscRefusals, StagingNeedsAGigabyteBesideTheFiles)
 {
+    SKIP_WITHOUT_SYSTEM_BURNING();
     const ImportPatch patch(Dll().Handle(), "GetDiskFreeSpaceExA", ReportFreeBytes);
     constexpr uint64_t kGigabyte = 1 << 30;
     uint64_t needed = kGigabyte;
