@@ -42,6 +42,17 @@ protected:
         return command;
     }
 
+    /// OK on the Backup dialog with a download folder, and the burn through the SDK to its end.
+    void BurnDownloads(const driver::RunningCall& command)
+    {
+        backup[IDOK].Click();
+        driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+        const driver::Window burn = driver::WaitForWindow("Burn");
+        burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
+        burn[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 1);
+    }
+
     static std::string TempCopyOf(const sim::Recording& database)
     {
         char windows[MAX_PATH] = {};
@@ -210,12 +221,7 @@ TEST_F(BackupToDisc, TheSdkBurnsADownloadWhichIsThenDeleted)
     backup[IDC_ERASE_DISC].Click();
     driver::AnswerBox(IDYES);
 
-    backup[IDOK].Click();
-    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
-    const driver::Window burn = driver::WaitForWindow("Burn");
-    burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
-    burn[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 1);
+    BurnDownloads(command);
     ExpectSaved(discs.DiscFolder(), chosen, {"Backup1.db"});
     EXPECT_THAT(FilesBelow(cache.Path()), IsEmpty());
     EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"), IsEmpty());
@@ -234,12 +240,7 @@ TEST_P(DownloadsForTheSdk, AfterTheBurnExactlyTheDownloadsAreDeleted)
     const auto session = StartSdkSession();
     const auto command = OpenWithHour({IDC_INCLUDE_DATABASES, IDC_INCLUDE_OBJECT_INDEX});
 
-    backup[IDOK].Click();
-    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
-    const driver::Window burn = driver::WaitForWindow("Burn");
-    burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
-    burn[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 1);
+    BurnDownloads(command);
 
     for (const Recordings& recordings : {there, here})
         for (const sim::Recording& recording : recordings)
