@@ -87,9 +87,10 @@ private:
             DWORD free = 0;
             if (m_owner.compare_exchange_weak(free, self, std::memory_order_acquire, std::memory_order_relaxed))
                 return;
-            if (g_abandoned.load(std::memory_order_relaxed))
+            if (attempt >= kYieldsBeforeSleeping && g_abandoned.load(std::memory_order_relaxed))
             {
-                // The holder has been killed: no thread but this one runs any more.
+                // The holder has been killed. Where the system kills threads a little later, that one has had its
+                // moment to give the lock back.
                 m_owner.store(self, std::memory_order_relaxed);
                 m_depth = 0;
                 return;
