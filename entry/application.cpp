@@ -3,6 +3,7 @@
 
 #include "entry/command_map.h"
 #include "entry/created_databases.h"
+#include "entry/prepared_backup.h"
 #include "entry/runtime_threading.h"
 #include "foundation/folders.h"
 #include "foundation/performance_counter.h"
@@ -39,8 +40,10 @@ public:
         g_HandCursor = nullptr;
         if (IsProcessEnding())
         {
-            // The sibling libraries have been shut down before this one, and the system frees what is left.
+            // The sibling libraries have been shut down before this one, and the system frees what is left. The
+            // prepared dialog may still be open, with windows of a thread that is gone, and workers that were killed.
             AbandonCreatedDatabases();
+            AbandonPreparedBackup();
         }
         else
         {
@@ -88,5 +91,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved)
 {
     if (reason == DLL_THREAD_DETACH)
         ReleaseRuntimeThreadData();
+    // Before anything takes the run time's lock, which a killed thread may hold.
+    if (reason == DLL_PROCESS_DETACH && reserved)
+        AbandonRuntimeThreads();
     return theApp.OnLoaderEvent(reason, reserved);
 }

@@ -65,6 +65,13 @@ bool BackupCmd_Release()
     return true;
 }
 
+void AbandonPreparedBackup()
+{
+    // Not even under g_GlobalLock: its holder may have been killed.
+    std::ignore = g_CurrentBackupDlg.release();
+    std::ignore = g_CurrentJob.release();
+}
+
 bool OpenPreparedDialog(const std::function<int(KL_BackupDlg&)>& open)
 {
     LockGuard lock(g_GlobalLock);

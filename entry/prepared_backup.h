@@ -17,6 +17,8 @@ inline std::unique_ptr<BackupJob> g_CurrentJob;
 // Both fail, and change nothing, while the dialog is open or its language is in use.
 bool BackupCmd_Prepare(const Backup_Basic& header, const BackupPrepareData& data);
 bool BackupCmd_Release();
+/// As the process ends: the prepared dialog and job are left to the system, whatever state they are in.
+void AbandonPreparedBackup();
 
 /// Has `open` run the dialog, and gives the databases their days back afterwards. True when that answers IDOK. It is
 /// not called when no dialog is prepared, or when that is open already.

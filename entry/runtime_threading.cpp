@@ -6,6 +6,10 @@
 //
 // Only what Windows 2000 has is used: interlocked operations, events and a TLS slot. A DLL that a host loads at run
 // time gets no static thread-local storage there, nor a callback when a thread ends other than DllMain's.
+//
+// The module's own code takes the foundation's locks, never std::mutex and its kin, which would come here: the one
+// lock below must never be held across a wait, I/O or a call out of the module. The unloading takes it, and a thread
+// that the system kills as the process ends would otherwise leave it held.
 #include "entry/runtime_threading.h"
 
 #include <windows.h>
@@ -17,6 +21,9 @@
 
 namespace
 {
+/// Set as the process ends.
+constinit std::atomic<bool> g_abandoned = false;
+
 /// The run time holds its locks for a few instructions, so one recursive lock serves for them all. It holds no
 /// resource of its own, and so works before any constructor has run and after the last destructor.
 class RuntimeLock
@@ -80,6 +87,14 @@ private:
             DWORD free = 0;
             if (m_owner.compare_exchange_weak(free, self, std::memory_order_acquire, std::memory_order_relaxed))
                 return;
+            if (attempt >= kYieldsBeforeSleeping && g_abandoned.load(std::memory_order_relaxed))
+            {
+                // The holder has been killed. Where the system kills threads a little later, that one has had its
+                // moment to give the lock back.
+                m_owner.store(self, std::memory_order_relaxed);
+                m_depth = 0;
+                return;
+            }
             Sleep(attempt < kYieldsBeforeSleeping ? 0 : 1);
         }
     }
@@ -134,7 +149,7 @@ struct SlotKeeper
 {
     ~SlotKeeper()
     {
-        if (g_slot == TLS_OUT_OF_INDEXES)
+        if (g_slot == TLS_OUT_OF_INDEXES || g_abandoned)
             return;
         g_lock.Enter();
         ThreadData* threads = std::exchange(g_threads, nullptr);
@@ -146,6 +161,11 @@ struct SlotKeeper
 };
 __attribute__((init_priority(101))) const SlotKeeper g_slotKeeper;
 } // namespace
+
+void AbandonRuntimeThreads()
+{
+    g_abandoned = true;
+}
 
 void ReleaseRuntimeThreadData()
 {

@@ -1,19 +1,19 @@
 #include "backup/copy/pushed_data.h"
 
+#include "foundation/critical_section.h"
 #include "foundation/path.h"
 #include "framework/exception_guard.h"
 
 #include <deque>
-#include <mutex>
 
 namespace
 {
 constexpr DWORD kProgressInterval = 1000;
 
-/// Guards every relay and what it leads to. Taken for every piece of data, so it is one that costs no call to the
-/// system while nobody else holds it.
-std::mutex g_pushLock;
-using PushLock = std::lock_guard<std::mutex>;
+/// Guards every relay and what it leads to. Taken for every piece of data, and held across its write: a library thread
+/// that the system kills in the write, as the process ends, leaves it held.
+CriticalSection g_pushLock;
+using PushLock = CriticalSection::Guard;
 } // namespace
 
 /// Lives as long as the module. One is used again only when the library is surely done with it: request ids begin at 0
