@@ -16,10 +16,17 @@ void CameraSelection::SetSpan(const MediaSpan& span)
     }
 }
 
-void CameraSelection::Give(int camera, CameraRecordings records)
+void CameraSelection::Give(int camera, const CameraRecordings& records)
 {
+    // A caller's list may name a file twice; the row and the event list show it once.
+    TakenFiles taken;
+    CameraRecordings once;
+    for (const bool isVideo : {true, false})
+        for (const KL_FileRecord& record : isVideo ? records.video : records.audio)
+            if (taken.Take(camera, isVideo, record))
+                (isVideo ? once.video : once.audio).Add(record);
     m_cameras[camera].given = true;
-    m_cameras[camera].recordings = std::make_shared<const CameraRecordings>(std::move(records));
+    m_cameras[camera].recordings = std::make_shared<const CameraRecordings>(std::move(once));
 }
 
 void CameraSelection::Tick(int camera)
@@ -74,9 +81,10 @@ SharedRecordings CameraSelection::Recordings(int camera) const
 DeletionTotals CameraSelection::Totals(const DeletionOptions& options) const
 {
     DeletionTotals totals;
-    for (const Camera& camera : m_cameras)
-        if (camera.ticked && camera.recordings)
-            options.AddTo(totals, *camera.recordings);
+    TakenFiles taken;
+    for (int index = 0; index < kMaxCameras; ++index)
+        if (const Camera& camera = m_cameras[index]; camera.ticked && camera.recordings)
+            options.AddNewTo(totals, index, *camera.recordings, taken);
     return totals;
 }
 

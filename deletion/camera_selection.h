@@ -28,8 +28,8 @@ public:
     const MediaSpan& Span() const { return m_span; }
     /// Forgets all that was found or given, and queues the ticked cameras.
     void SetSpan(const MediaSpan& span);
-    /// The caller's own records, which stand in for any search of that camera.
-    void Give(int camera, CameraRecordings records);
+    /// The caller's own records, each file once, which stand in for any search of that camera.
+    void Give(int camera, const CameraRecordings& records);
 
     /// Queues the camera unless its recordings are known or on their way.
     void Tick(int camera);
@@ -51,7 +51,7 @@ public:
 
     /// Never null: a camera that is yet to be searched has none.
     SharedRecordings Recordings(int camera) const;
-    /// Over the ticked cameras.
+    /// Over the ticked cameras, with each file once.
     DeletionTotals Totals(const DeletionOptions& options) const;
     /// Nothing while a search is queued or running, or when no file would go.
     std::optional<KL_NetDeleteInfo> Plan(const DeletionOptions& options, uint32_t logValue) const;

@@ -25,9 +25,10 @@ bool DeleteRecordedFile(KL_FileRecord& record)
 
 LocalDeletion::LocalDeletion(const KL_NetDeleteInfo& info) : m_info(info)
 {
+    TakenFiles taken;
     for (const auto& [index, found] : info.cameras)
     {
-        CameraRecordings chosen = info.options.Choose(*found);
+        CameraRecordings chosen = info.options.ChooseNew(index, *found, taken);
         if (CoversVideo(info.options.kind))
             Add(index, g_VideoDatabases.GetValueAt(index), found->video, std::move(chosen.video));
         if (CoversAudio(info.options.kind))
@@ -56,17 +57,29 @@ const KL_FileRecord& LocalDeletion::DeleteNext()
     return item.record;
 }
 
-void LocalDeletion::RemoveEntries() const
+void LocalDeletion::RemoveEntries()
 {
-    // One call for each run of records of one database.
+    // One call for each run of records of one database. Like a server's, its answer does not say which entries it kept,
+    // so a run that it did not remove in full is failed, and only the number that it removed counts as deleted.
     FileList run;
+    std::vector<Item*> runItems;
     KL_DatabaseObject* runDatabase = nullptr;
     const auto removeRun = [&] {
         if (!run.IsEmpty())
-            runDatabase->Delete_Records(run.GetCount(), run.GetFirst(), TRUE);
+        {
+            const int answer = runDatabase->Delete_Records(run.GetCount(), run.GetFirst(), TRUE);
+            const int removed = std::clamp(answer, 0, run.GetCount());
+            if (removed != run.GetCount())
+            {
+                m_removedOfFailed += removed;
+                for (Item* item : runItems)
+                    item->outcome = Outcome::Failed;
+            }
+        }
         run.RemoveAll();
+        runItems.clear();
     };
-    for (const Item& item : m_files)
+    for (Item& item : m_files)
     {
         if (item.outcome != Outcome::Deleted)
             continue;
@@ -74,13 +87,14 @@ void LocalDeletion::RemoveEntries() const
             removeRun();
         runDatabase = item.localDatabase;
         run.Add(item.record);
+        runItems.push_back(&item);
     }
     removeRun();
 }
 
 int LocalDeletion::DeletedCount() const
 {
-    return std::ranges::count(m_files, Outcome::Deleted, &Item::outcome);
+    return static_cast<int>(std::ranges::count(m_files, Outcome::Deleted, &Item::outcome)) + m_removedOfFailed;
 }
 
 FileList LocalDeletion::RecordsThatAre(Outcome outcome) const

@@ -19,8 +19,9 @@ public:
 
     /// Works from the end of the list. The record stays where it is, unchanged from now on.
     const KL_FileRecord& DeleteNext();
-    /// Of the files deleted so far. Until this has run, the databases list files that are gone.
-    void RemoveEntries() const;
+    /// Of the files deleted so far; once. Until this has run, the databases list files that are gone. Those whose
+    /// entries a database keeps are failed from then on.
+    void RemoveEntries();
 
     int DeletedCount() const;
     /// In the order of the list. Files that were never tried are not among them.
@@ -51,5 +52,7 @@ private:
     const KL_NetDeleteInfo& m_info;
     std::vector<Item> m_files;
     int m_taken = 0;
+    /// Entries that a database removed of a run that it did not remove in full, which is failed.
+    int m_removedOfFailed = 0;
     std::vector<int> m_loggedCameras; ///< their numbers
 };

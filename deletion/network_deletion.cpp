@@ -9,7 +9,7 @@ void NetworkDeletion::DeleteCamera(int index)
     const auto camera = std::ranges::find(m_info.cameras, index, &KL_NetDeleteInfo::Camera::index);
     if (camera == m_info.cameras.end())
         return;
-    CameraRecordings chosen = m_info.options.Choose(*camera->found);
+    CameraRecordings chosen = m_info.options.ChooseNew(index, *camera->found, m_taken);
     DeleteObjectRecords(g_VideoDatabases.GetValueAt(index), std::move(chosen.video));
     DeleteObjectRecords(g_AudioDatabases.GetValueAt(index), std::move(chosen.audio));
 }
@@ -22,7 +22,8 @@ void NetworkDeletion::DeleteObjectRecords(KL_DatabaseObject* database, FileList 
         return;
     }
 
-    // The first camera decides the route, so this one may be local; such a database only drops the entries.
+    // The first camera decides the route, so this one may be local; such a database only drops the entries, and its
+    // answer means what a server's does.
     const uint32_t server = database->Get_Net_Connection();
     FileList asked;
     for (KL_FileRecord& record : records)
@@ -33,9 +34,8 @@ void NetworkDeletion::DeleteObjectRecords(KL_DatabaseObject* database, FileList 
     if (asked.IsEmpty())
         return;
 
-    const int answer = database->Delete_Records(asked.GetCount(), asked.GetFirst(), TRUE);
-    const int deleted = server != 0 ? answer : asked.GetCount();
-    // A server does not say which ones it kept.
+    const int deleted = database->Delete_Records(asked.GetCount(), asked.GetFirst(), TRUE);
+    // A database does not say which ones it kept.
     if (deleted != asked.GetCount())
         m_summary.failed.Append(asked);
     if (deleted > 0)

@@ -30,4 +30,5 @@ private:
     const KL_NetDeleteInfo& m_info;
     DeletionSummary m_summary;
     std::vector<OperationLogEntry> m_entries;
+    TakenFiles m_taken; ///< so that a file that two cameras list is asked for once
 };

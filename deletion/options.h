@@ -5,6 +5,8 @@
 #include "foundation/records/event_kind.h"
 #include "host/camera_search.h"
 
+#include <set>
+
 struct DeletionTotals
 {
     int video = 0;
@@ -12,6 +14,29 @@ struct DeletionTotals
     uint64_t bytes = 0;
 
     int Files() const { return video + audio; }
+};
+
+/// The files that have gone into a count or a deletion, so that each goes once: a caller's list may name a file twice,
+/// and two cameras may have one database object. It keeps views of the records, which must outlive it.
+class TakenFiles
+{
+public:
+    /// False when the file was taken before. A record that tells neither its name nor its path is never a repeat.
+    bool Take(int camera, bool isVideo, const KL_FileRecord& record);
+
+private:
+    struct File
+    {
+        /// A database object, a server's connection, or the camera when neither is known.
+        std::pair<int, uintptr_t> owner;
+        bool isVideo;
+        bool daylightSaving;
+        std::string_view name;
+
+        bool operator<(const File& other) const;
+    };
+
+    std::set<File> m_taken;
 };
 
 struct DeletionOptions
@@ -29,4 +54,8 @@ struct DeletionOptions
     CameraRecordings Choose(const CameraRecordings& found) const;
     /// Adds what Choose would give.
     void AddTo(DeletionTotals& totals, const CameraRecordings& found) const;
+
+    // The same for one of a deletion's cameras, without the files that have been taken already.
+    CameraRecordings ChooseNew(int camera, const CameraRecordings& found, TakenFiles& taken) const;
+    void AddNewTo(DeletionTotals& totals, int camera, const CameraRecordings& found, TakenFiles& taken) const;
 };

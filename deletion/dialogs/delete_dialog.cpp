@@ -77,7 +77,7 @@ int KL_DeleteLogDlg::RunWithRecords(int camera, bool audio, Records videoRecords
     m_initialOptions.Admit(given.audio);
     m_givenCamera = camera;
     m_selection.SetSpan(span);
-    m_selection.Give(camera, std::move(given));
+    m_selection.Give(camera, given);
     return DoModal();
 }
 

@@ -1,5 +1,6 @@
 #include "deletion/dialogs/report_dialog.h"
 
+#include "foundation/text.h"
 #include "host/remote/client.h"
 #include "host/shared_state.h"
 #include "resources/resource.h"
@@ -12,6 +13,16 @@ std::string ComputerOf(const KL_FileRecord& record)
 {
     const uint32_t server = record.Get_Connection();
     return server != 0 ? QDSvrDll_LanPlaydeckClient_GetComputerName(server) : g_ServerPrefix;
+}
+
+/// Its path; or, where none can be had, as when the recorder has dropped its entry, "Camera 2: 20210409100500002".
+std::string NameOf(KL_FileRecord& record, const std::string& cameraWord)
+{
+    if (record.Get_Full_File_Name())
+        return std::string(record.Path());
+    const int camera = record.camera != 0 ? static_cast<int>(record.camera) : record.Camera_In_Name();
+    const std::string name(record.Name());
+    return camera > 0 ? Format("%s %d: %s", cameraWord.c_str(), camera, name.c_str()) : name;
 }
 } // namespace
 
@@ -37,6 +48,7 @@ void KL_DeletedReportDlg::DoDataExchange()
 
 void KL_DeletedReportDlg::OnInitDialog()
 {
+    const std::string cameraWord = GetText(IDS_CAMERA);
     std::map<std::string, HTREEITEM> computers;
     for (KL_FileRecord& record : m_failed)
     {
@@ -44,8 +56,7 @@ void KL_DeletedReportDlg::OnInitDialog()
         HTREEITEM& root = computers[computer];
         if (!root)
             root = m_tree.Add(nullptr, computer);
-        record.Get_Full_File_Name();
-        m_tree.Add(root, std::string(record.Path()));
+        m_tree.Add(root, NameOf(record, cameraWord));
     }
     // This computer's item usually has no text, and closed it would look like an empty list.
     for (const auto& [computer, root] : computers)

@@ -193,7 +193,7 @@ int Database::Delete_Records(int count, KL_FileRecord* records, BOOL /*flag*/)
     for (const KL_FileRecord& record : std::span(records, count))
     {
         const std::optional<Clip> clip = EntryOf(record);
-        if (clip && (!m_recorder.IsRemote() || DeleteRemoteFile(*clip)))
+        if (clip && DropsFile(*clip))
             deleted += m_recorder.Entries()->Remove(*clip);
     }
     return deleted;
@@ -251,10 +251,14 @@ bool Database::LoadTimes(KL_FileRecord& record) const
     return true;
 }
 
-bool Database::DeleteRemoteFile(const Clip& clip) const
+bool Database::DropsFile(const Clip& clip) const
 {
     const std::string file = m_recorder.RecordingOf(clip).file;
-    if (!m_recorder.IsAlive(m_recorder.Server()) || m_recorder.FaultsFor(file).refuseDeletion)
+    if (m_recorder.FaultsFor(file).refuseDeletion)
+        return false;
+    if (!m_recorder.IsRemote())
+        return true;
+    if (!m_recorder.IsAlive(m_recorder.Server()))
         return false;
     return DeleteFileA(file.c_str()) || GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES;
 }

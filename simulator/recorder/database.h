@@ -75,7 +75,8 @@ private:
     KL_FileRecord Listed(const Clip& clip);
     bool Answer(const std::optional<Clip>& clip, KL_FileRecord& record);
     bool LoadTimes(KL_FileRecord& record) const;
-    bool DeleteRemoteFile(const Clip& clip) const;
+    /// Whether Delete_Records may remove the entry: a remote recorder deletes the file first.
+    bool DropsFile(const Clip& clip) const;
 
     Recorder& m_recorder;
     std::atomic<int> m_camera = 0;

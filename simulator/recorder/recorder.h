@@ -50,7 +50,7 @@ struct RecorderFaults
     bool refuseRestart = false;
     /// One more piece arrives under the halted request's id. The receiver must still be there for it.
     bool pieceAfterHalt = false;
-    /// Delete_Records leaves the file and its entry, and does not count it.
+    /// Delete_Records leaves the file and its entry, and does not count it. This computer's never deletes the file.
     bool refuseDeletion = false;
 };
 

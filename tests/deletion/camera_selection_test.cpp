@@ -1,6 +1,8 @@
 // What the deletion dialog counts and plans, whatever the order of ticks, span changes and search results.
 #include "deletion/camera_selection.h"
+#include "host/shared_state.h"
 #include "simulator/recorder/clip.h"
+#include "tests/support/scripted_database.h"
 
 #include <gtest/gtest.h>
 
@@ -131,5 +133,30 @@ TEST_F(CameraSelectionTest, ARefreshSparesGivenRecordsAndVoidsAnEarlierPlan)
     EXPECT_EQ(SearchAll(), std::vector{1});
     EXPECT_EQ(m_selection.Totals({}).Files(), 3);
     EXPECT_FALSE(plan == Plan());
+}
+
+TEST_F(CameraSelectionTest, AFileIsCountedOnceHoweverOftenItIsListed)
+{
+    ScriptedDatabase shared;
+    g_VideoDatabases = {&shared, &shared, nullptr};
+    const auto named = [](std::string_view name, KL_DatabaseObject* database = nullptr, bool daylightSaving = false) {
+        KL_FileRecord record = Record(1, FileState::Normal, daylightSaving);
+        CopyCut(record.name, name);
+        record.Set_Database(database);
+        return record;
+    };
+
+    // A record without its database is its camera's; the case of a name does not matter, its kind and hour do.
+    m_selection.Give(0, {{named("clip-a"), named("CLIP-A", &shared), named("clip-b"), named("clip-b", nullptr, true)},
+                         {named("clip-a")}});
+    m_selection.Give(1, {{named("clip-b"), named("clip-c")}, {}});
+    m_selection.Give(2, {{named("clip-c")}, {}});
+    for (const int camera : {0, 1, 2})
+        m_selection.Tick(camera);
+
+    const DeletionTotals totals = m_selection.Totals({EventKind::All, false, true});
+    EXPECT_EQ(std::pair(totals.video, totals.audio), std::pair(5, 1));
+    EXPECT_EQ(m_selection.Recordings(0)->video.GetCount(), 3);
+    g_VideoDatabases.RemoveAll();
 }
 } // namespace

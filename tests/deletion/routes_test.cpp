@@ -150,6 +150,23 @@ TEST_F(DeletionRoutesTest, LocalFailsWhatIsMissingHeldOrWithoutPathAndLeavesItAs
     EXPECT_THAT(Logged(), ElementsAre(FieldsAre(0, 1, 0b11)));
 }
 
+TEST_F(DeletionRoutesTest, LocalFailsAllOfARunWhoseEntriesTheDatabaseKeepsInPart)
+{
+    const Recording removed = Clip(m_local, 1, 0);
+    const Recording kept = Clip(m_local, 1, 1);
+    AddRow(m_local, {removed, kept});
+    AddRow(m_local, {Clip(m_local, 2)});
+    m_local.faults->onlyFile = kept.name;
+    m_local.faults->refuseDeletion = true;
+
+    const LocalDeletion deletion = DeleteLocally();
+    EXPECT_EQ(deletion.DeletedCount(), 2);
+    EXPECT_THAT(Names(deletion.Failed()), ElementsAre(removed.name, kept.name));
+    EXPECT_THAT(m_local.ClipsOnDisk(), IsEmpty());
+    EXPECT_THAT(m_local.ClipsInDatabase(), ElementsAre(kept.relativePath));
+    EXPECT_THAT(Logged(), ElementsAre(FieldsAre(0, 2, 0b11)));
+}
+
 TEST_F(DeletionRoutesTest, LocalNeverTakesAPathThatIsNotALocalCamerasOwn)
 {
     // Every one of these records names a file that does exist here.
@@ -158,8 +175,9 @@ TEST_F(DeletionRoutesTest, LocalNeverTakesAPathThatIsNotALocalCamerasOwn)
     ownerless.Set_Database(nullptr);
     KL_FileRecord ofConnection = ownerless;
     ofConnection.Set_Connection(m_remote.Server());
+    // Of another camera than the second row's, whose own record of the file it would otherwise be.
     KL_FileRecord ofRemoteDatabase = ownerless;
-    ofRemoteDatabase.Set_Database(m_remote.Video(2));
+    ofRemoteDatabase.Set_Database(m_remote.Video(3));
     AddRow(m_local.Video(1), {ofConnection, ofRemoteDatabase});
     AddRow(m_remote.Video(2), {ownerless});
     AddRow(nullptr, {ownerless});

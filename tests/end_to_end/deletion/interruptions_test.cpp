@@ -1,4 +1,5 @@
-// Deletions that fail in part or are stopped: the user is told the truth, and disk and database still agree.
+// Deletions that fail in part or are stopped: the user is told the truth about each file, and disk and database agree
+// wherever the module had a say.
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/deletion/fixture.h"
 
@@ -183,5 +184,106 @@ TEST_F(Deletion, ACancelledNetworkDeletionFinishesItsCameraLogsItAndReports)
     EXPECT_EQ(command.Result(), 1);
     ExpectLeft(remote, {spared});
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::cameraMask, 1)));
+}
+
+/// On this computer (false) or on a remote recorder (true), which takes the network route.
+class EachRoute : public Deletion, public testing::WithParamInterface<bool>
+{
+protected:
+    /// What the report's tree gives a failed file of the recorder's.
+    Texts Lines(const std::vector<std::string>& files) const
+    {
+        Texts lines{GetParam() ? "GATEHOUSE" : ""};
+        for (const std::string& file : files)
+            lines.push_back("  " + file);
+        return lines;
+    }
+
+    /// Only the network route shows a report when nothing failed.
+    void AcknowledgeAllDeleted(size_t deleted) const
+    {
+        if (GetParam())
+            EXPECT_THAT(AcknowledgeReport(deleted, 0), IsEmpty());
+        else
+            AcknowledgeSuccess();
+    }
+
+    sim::Recorder& recorder = GetParam() ? system.AddRecorder() : local;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachRoute, testing::Values(false, true),
+                         [](const auto& route) { return route.param ? "Network" : "Local"; });
+
+TEST_P(EachRoute, AFileWhoseEntryTheDatabaseKeepsIsFailed)
+{
+    // The recorder's camera decides the route; this computer's camera beside it keeps its entry.
+    recorder.Add({.camera = 1, .start = At("10:00")});
+    const Recording kept = local.Add({.camera = 2, .start = At("10:00")});
+    local.faults->onlyFile = kept.name;
+    local.faults->refuseDeletion = true;
+    Dll().KelBackup_SetDatabase(recorder.Video(1), nullptr, TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(local.Video(2), nullptr, FALSE, TRUE);
+
+    const auto command = StartSpan();
+    Confirm(ReadyDialog());
+    EXPECT_THAT(AcknowledgeReport(1, 1), ElementsAre("", "  " + kept.file));
+    EXPECT_EQ(command.Result(), 1);
+
+    // This computer's file goes before its entry is asked for.
+    for (const sim::Recorder* each : {&recorder, &local})
+        EXPECT_THAT(each->ClipsOnDisk(), IsEmpty());
+    EXPECT_THAT(local.ClipsInDatabase(), ElementsAre(kept.relativePath));
+    EXPECT_EQ(recorder.ClipsInDatabase(), GetParam() ? Texts{} : Texts{kept.relativePath});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 1)));
+}
+
+TEST_P(EachRoute, AFileWhoseEntryWentAfterTheSearchIsNamedByItsCameraAndName)
+{
+    recorder.Add({.camera = 2, .start = At("10:00")});
+    const Recording dropped = recorder.Add({.camera = 2, .start = At("10:01")});
+    Dll().UseCameras(recorder);
+
+    const auto command = StartSpan();
+    const driver::Window dialog = ReadyDialog();
+    recorder.Entries()->Remove(dropped.clip);
+    Confirm(dialog);
+    EXPECT_EQ(AcknowledgeReport(1, 1), Lines({"Camera 2: " + dropped.name}));
+    EXPECT_EQ(command.Result(), 1);
+
+    EXPECT_THAT(recorder.ClipsOnDisk(), ElementsAre(dropped.relativePath));
+    EXPECT_THAT(recorder.ClipsInDatabase(), IsEmpty());
+}
+
+TEST_P(EachRoute, AFileThatAListNamesTwiceIsCountedDeletedAndReportedOnce)
+{
+    const std::vector<KL_FileRecord> records = recorder.Records(
+        {recorder.Add({.camera = 1, .start = At("10:00")}), recorder.Add({.camera = 1, .start = At("10:01")})});
+    Dll().UseCameras(recorder);
+
+    const KL_FileRecord twice[] = {records[0], records[1], records[1]};
+    const auto command = Start(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 3, twice});
+    AcknowledgeAllDeleted(2);
+    EXPECT_EQ(command.Result(), 1);
+
+    ExpectLeft(recorder, {});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 2)));
+}
+
+TEST_P(EachRoute, AFileOfADatabaseOnTwoRowsIsCountedDeletedAndReportedOnce)
+{
+    for (const char* time : {"10:00", "10:01"})
+        recorder.Add({.camera = 1, .start = At(time)});
+    for (const BOOL first : {TRUE, FALSE})
+        Dll().KelBackup_SetDatabase(recorder.Video(1), nullptr, first, TRUE);
+
+    const auto command = StartSpan();
+    const driver::Window dialog = ReadyDialog();
+    EXPECT_EQ(dialog[IDC_DELETE_COUNT].Text(), "2");
+    Confirm(dialog);
+    AcknowledgeAllDeleted(2);
+    EXPECT_EQ(command.Result(), 1);
+
+    ExpectLeft(recorder, {});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 2)));
 }
 } // namespace
