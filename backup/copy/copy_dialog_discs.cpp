@@ -75,9 +75,9 @@ bool KL_BackupCopyDlg::PrepareDiscFiles()
         CopyFilesToClipboard(m_hWnd, m_run.copied.Append(logDatabases));
 
     // The run's own failures have been told already, and a run that failed is not to be burnt.
-    const std::string failed = std::to_string(m_run.failedCount);
+    const std::string refused = std::to_string(m_run.failedCount - failedInRun);
     if (m_run.failedCount > failedInRun)
-        LangMessageBox(FillPlaceholders(GetText(IDS_SOME_COPY_FAIL), {failed}), GetText(IDS_WARNING));
+        LangMessageBox(FillPlaceholders(GetText(IDS_SOME_COPY_FAIL), {refused}), GetText(IDS_WARNING));
     else if (!forNero && m_run.Succeeded())
         LangMessageBox(FillPlaceholders(GetText(IDS_PASTE_TO_WRITER), {"CDR"}), {});
     return m_run.Succeeded();

@@ -13,6 +13,12 @@ bool Enter(CopyRun& run, Placement placement, KL_FileRecord& destination)
         ++run.failedCount;
     return placement == Placement::Placed;
 }
+
+/// A download that failed keeps its server's record, whose path names nothing on this computer, or another file.
+bool HasArrived(const KL_FileRecord& source)
+{
+    return source.Get_Connection() == 0;
+}
 } // namespace
 
 void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
@@ -20,6 +26,8 @@ void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
     DestinationClaims claims(sources);
     for (const KL_FileRecord& chosen : sources)
     {
+        if (!HasArrived(chosen))
+            continue;
         // The layout may point the source at a cache copy, which says nothing about which recording it is.
         KL_FileRecord source = chosen;
         KL_FileRecord destination;
@@ -35,6 +43,8 @@ void AddPasteDiscFiles(CopyRun& run, FileList& sources)
 {
     for (KL_FileRecord& source : sources)
     {
+        if (!HasArrived(source))
+            continue;
         KL_FileRecord destination;
         Enter(run, BuildPasteDiscRecord(source, destination), destination);
     }

@@ -5,6 +5,7 @@
 #include "foundation/text.h"
 #include "host/libraries/database_manager.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -28,6 +29,23 @@ void DeleteEarlierLogs(std::string_view folder, const FileList& copied)
     for (const std::string& name : names)
         DeleteFileA(path::Join(folder, name).c_str());
 }
+
+/// The paths, in lower case, of the records that an open database lists. A library that does not tell lists none.
+std::set<std::string> ListedPaths(KL_DatabaseObject& database)
+{
+    constexpr int kEntryParts = 2;
+    std::set<std::string> paths;
+    for (int part = 0; part < kEntryParts; ++part)
+    {
+        for (int index = 0, count = database.Get_Entry_Count(part); index < count; ++index)
+        {
+            KL_FileRecord entry;
+            database.Get_Entry(part, index, &entry);
+            paths.insert(path::ToLower(entry.Path()));
+        }
+    }
+    return paths;
+}
 } // namespace
 
 FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLogs existing)
@@ -41,6 +59,8 @@ FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLo
     if (existing == ExistingLogs::StartAnew)
         DeleteEarlierLogs(folder, copied);
 
+    // A run that completes an earlier one may fetch a file again that an earlier completion has listed already.
+    std::map<std::string, std::set<std::string>> listed; ///< by database
     for (KL_FileRecord& record : copied)
     {
         if (!record.Is_Clip())
@@ -48,10 +68,16 @@ FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLo
         KL_FileRecord log;
         log.kind = FileKind::Relative;
         SafeStrCpy(log.name, LogNameOf(record.kind, record.Camera_In_Name()));
-        if (!SafeStrCpy(log.path, path::Join(folder, log.Name())) ||
-            !database->Open_Database_File(log.path, !KL_File::GetStatus(log.path)))
+        if (!SafeStrCpy(log.path, path::Join(folder, log.Name())))
             continue;
-        database->Add_File_Record(&record);
+        const bool exists = KL_File::GetStatus(log.path).has_value();
+        if (!database->Open_Database_File(log.path, !exists))
+            continue;
+        const auto [paths, isFirst] = listed.try_emplace(log.path);
+        if (isFirst && exists)
+            paths->second = ListedPaths(*database);
+        if (paths->second.insert(path::ToLower(record.Path())).second)
+            database->Add_File_Record(&record);
         database->Close_Database();
         if (!written.Contains(log))
             written.Add(log);

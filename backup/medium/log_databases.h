@@ -12,5 +12,6 @@ enum class ExistingLogs
 };
 
 /// Enters the clips among `copied` into the databases in `folder`, and answers a record for each database file. One
-/// that cannot be opened is left out. Nothing is deleted unless there are clips, and a library to enter them.
+/// that cannot be opened is left out, and a clip that its database lists already is not entered again. Nothing is
+/// deleted unless there are clips, and a library to enter them.
 FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLogs existing);

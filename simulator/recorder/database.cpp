@@ -102,11 +102,19 @@ void Database::Get_Day_Range(uint32_t* from, uint32_t* to)
 
 int Database::Get_Entry_Count(int part)
 {
+    if (m_log.IsOpen())
+        return part == 0 ? static_cast<int>(m_log.Records().size()) : 0;
     return static_cast<int>(Loaded(*m_recorder.Entries(), part).size());
 }
 
 void Database::Get_Entry(int part, int index, KL_FileRecord* record)
 {
+    if (m_log.IsOpen())
+    {
+        const auto& records = m_log.Records();
+        *record = part == 0 && static_cast<size_t>(index) < records.size() ? records[index] : KL_FileRecord();
+        return;
+    }
     m_recorder.searches.Pass();
     const auto entries = m_recorder.Entries();
     const std::span<const Clip> clips = Loaded(*entries, part);

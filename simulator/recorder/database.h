@@ -9,8 +9,9 @@ namespace sim
 /// With times and path, and without an owner.
 KL_FileRecord CompleteRecord(const Recording& recording);
 
-/// Part 0 holds the ordinary clips of the loaded days and part 1 the daylight-saving ones. Both modes of Mark_Files
-/// clear the never-recycle mark. Delete_Records removes entries; on a remote recorder it deletes the files too.
+/// Part 0 holds the ordinary clips of the loaded days and part 1 the daylight-saving ones; while a log database file is
+/// open, part 0 holds its records instead. Both modes of Mark_Files clear the never-recycle mark. Delete_Records
+/// removes entries; on a remote recorder it deletes the files too.
 class Database final : public KL_DatabaseObject
 {
 public:

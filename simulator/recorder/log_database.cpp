@@ -7,18 +7,30 @@ namespace sim
 bool LogDatabaseWriter::Open(const char* path, bool create)
 {
     Close();
+    if (!create)
+        m_records = ReadLogDatabase(path);
     m_file.Reset(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, create ? CREATE_ALWAYS : OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    return m_file && SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END);
+    if (m_file && SetFilePointerEx(m_file.Get(), {}, nullptr, FILE_END))
+        return true;
+    Close();
+    return false;
 }
 
-void LogDatabaseWriter::Add(const KL_FileRecord& record) const
+void LogDatabaseWriter::Add(const KL_FileRecord& record)
 {
     FileRecordFields fields = record;
     fields.remote = fields.owner = fields.extraLength = 0;
     fields.extra = nullptr;
     DWORD written = 0;
-    WriteFile(m_file.Get(), &fields, sizeof fields, &written, nullptr);
+    if (WriteFile(m_file.Get(), &fields, sizeof fields, &written, nullptr))
+        static_cast<FileRecordFields&>(m_records.emplace_back()) = fields;
+}
+
+void LogDatabaseWriter::Close()
+{
+    m_file.Reset();
+    m_records.clear();
 }
 
 std::vector<KL_FileRecord> ReadLogDatabase(const std::string& path)

@@ -14,11 +14,16 @@ class LogDatabaseWriter
 public:
     /// Creating starts the file anew; otherwise it must exist, and is added to.
     bool Open(const char* path, bool create);
-    void Add(const KL_FileRecord& record) const;
-    void Close() { m_file.Reset(); }
+    void Add(const KL_FileRecord& record);
+    void Close();
+
+    bool IsOpen() const { return bool(m_file); }
+    /// Those of the open file, as ReadLogDatabase gives them.
+    const std::vector<KL_FileRecord>& Records() const { return m_records; }
 
 private:
     UniqueHandle m_file;
+    std::vector<KL_FileRecord> m_records;
 };
 
 /// In the order of their adding, without owners. Empty when there is no such file.

@@ -3,6 +3,7 @@
 #include "simulator/recorder/log_database.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/backup_dialog.h"
+#include "tests/support/clipboard_files.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -132,6 +133,83 @@ INSTANTIATE_TEST_SUITE_P(, DownloadsForTheSdk,
                                          Mixture::RemoteSideFilesBesideLocalClips),
                          NameOf);
 
+enum class Lost
+{
+    Clip,
+    ObjectIndex,
+    EventDatabase,
+};
+
+struct FailedDownload
+{
+    bool withSdk;
+    Lost lost;
+};
+
+/// A download for a disc in which one file stops short, beside a clip that arrives. The server's paths of the clip and
+/// the event database name other recordings on this computer; that of the object index names nothing here, so that a
+/// copy from it would fail once more.
+class FailedDownloadForADisc : public BackupToDisc, public testing::WithParamInterface<FailedDownload>
+{
+protected:
+    static constexpr uint64_t kKept = 3000;
+
+    FailedDownloadForADisc()
+    {
+        Dll().KelBackup_SetCache(cache.Path().c_str());
+        arrived = remote.Add({.start = At("10:05")});
+        switch (GetParam().lost)
+        {
+        case Lost::Clip:
+            lost = remote.Add({.start = At("10:10"), .size = 100'000});
+            break;
+        case Lost::ObjectIndex:
+            lost = remote.AddObjectIndex(1, At("10:10"), 10'000);
+            break;
+        case Lost::EventDatabase:
+            lost = remote.AddEventDatabase(At(""), 10'000);
+            break;
+        }
+        if (GetParam().lost != Lost::ObjectIndex)
+            WriteWholeFile(lost.path, "another recording at the server's path");
+        Prepare(remote);
+        *remote.faults.Lock() = {.onlyFile = lost.name, .endFileAt = kKept};
+    }
+
+    /// The one entry of a fail log: its path and the bytes that it kept.
+    static std::pair<std::string, uint32_t> OnlyEntryOf(const std::string& log)
+    {
+        constexpr size_t kHeader = 264;
+        constexpr size_t kEntry = 1324;
+        const std::string bytes = ReadWholeFile(log);
+        if (bytes.size() != kHeader + kEntry)
+            return {"a log of " + std::to_string(bytes.size()) + " bytes", 0};
+        uint32_t kept = 0;
+        std::memcpy(&kept, &bytes[kHeader + 1056], sizeof kept);
+        return {bytes.substr(kHeader + 1064).c_str(), kept};
+    }
+
+    const TempFolder impostors;
+    sim::Recorder& remote = system.AddRecorder({.root = impostors.Path()});
+    const TempFolder cache;
+    const TempFolder logs;
+    sim::Recording arrived;
+    sim::Recording lost;
+};
+std::string NameOfRun(const testing::TestParamInfo<FailedDownload>& run)
+{
+    constexpr const char* kLost[] = {"Clip", "ObjectIndex", "EventDatabase"};
+    return std::string(run.param.withSdk ? "Sdk" : "OutsideProgram") + kLost[static_cast<int>(run.param.lost)];
+}
+INSTANTIATE_TEST_SUITE_P(, FailedDownloadForADisc,
+                         testing::ValuesIn(std::vector<FailedDownload>{{true, Lost::Clip},
+                                                                       {true, Lost::ObjectIndex},
+                                                                       {true, Lost::EventDatabase},
+                                                                       {false, Lost::Clip},
+                                                                       {false, Lost::ObjectIndex},
+                                                                       {false, Lost::EventDatabase}}),
+                         NameOfRun);
+
 /// Holds the module's copies of files until it is opened.
 sim::Gate g_copies;
 BOOL WINAPI HeldCopyFile(const char* from, const char* to, BOOL failIfExists)
@@ -248,6 +326,42 @@ TEST_P(DownloadsForTheSdk, AfterTheBurnExactlyTheDownloadsAreDeleted)
     EXPECT_THAT(FilesBelow(cache.Path()), ElementsAre("earlier.txt"));
     for (const auto& [file, contents] : ours)
         EXPECT_TRUE(PathExists(file) && ReadWholeFile(file) == contents) << file;
+}
+
+TEST_P(FailedDownloadForADisc, OnlyWhatArrivedIsLaidOutAndTheFailedFileIsToldOnce)
+{
+    const std::optional<driver::RunningCall> session =
+        GetParam().withSdk ? std::optional(StartSdkSession()) : std::nullopt;
+    const auto command = OpenWithHour({IDC_INCLUDE_DATABASES, IDC_INCLUDE_OBJECT_INDEX});
+    backup[IDOK].Click();
+    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    const driver::Window copy = driver::WaitForWindowWith(IDC_FILE_COUNT);
+    EXPECT_EQ(driver::AnswerBox(IDYES).text,
+              "There are 1 files couldn't be backup. Do you want to keep a log file, and backup them later?");
+    driver::ChooseFile(logs / "rest.lq");
+
+    std::vector<std::string> laterBoxes;
+    driver::Await("the end of the copy", [&] {
+        if (driver::IsAnyBoxOpen())
+            laterBoxes.push_back(driver::AnswerBox().text);
+        return !copy.IsOpen();
+    });
+    EXPECT_THAT(laterBoxes, IsEmpty());
+    backup.WaitUntilUsable();
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+
+    EXPECT_EQ(discs->drives[0].disc, sim::DiscState::Blank);
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    EXPECT_THAT(OnlyEntryOf(logs / "rest.lq"), testing::Pair(lost.path, kKept));
+    ExpectSaved(cache.Path(), {arrived}, {lost.relativePath});
+    EXPECT_TRUE(ReadWholeFile(cache / lost.relativePath) == ReadWholeFile(lost.file).substr(0, kKept))
+        << "what arrived of " << lost.relativePath;
+    EXPECT_THAT(sim::NamesInLogDatabase(installation / "Backup1.db"), ElementsAre(arrived.name));
+    if (!GetParam().withSdk)
+    {
+        EXPECT_THAT(FilesOnClipboard(), ElementsAre(cache / arrived.relativePath, installation / "Backup1.db"));
+    }
 }
 
 TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)

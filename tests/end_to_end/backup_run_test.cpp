@@ -276,11 +276,19 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
     driver::Await("the refresh", [&] { return driver::Combo(backup[IDC_DISC_DEVICES]).Items().empty(); });
     discs->drives = {drive};
+    const auto expectCompleted = [&] {
+        ExpectSaved(folder, chosen, {"Backup1.db"});
+        EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup1.db"),
+                    ElementsAre(chosen[0].name, chosen[1].name, chosen[2].name));
+    };
+    expectCompleted();
+    EXPECT_EQ(remote.bytesServed, 300'000U) << "nothing is fetched twice";
+
+    Resume(logs / "lost.lq");
+    EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
+    expectCompleted();
     backup[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
-    ExpectSaved(folder, chosen, {"Backup1.db"});
-    EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup1.db"), SizeIs(3));
-    EXPECT_EQ(remote.bytesServed, 300'000U) << "nothing is fetched twice";
     EXPECT_EQ(remote.OpenConnections(), 0);
     EXPECT_THAT(remote.markCalls.Copy(), IsEmpty());
 }

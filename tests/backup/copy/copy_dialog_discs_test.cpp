@@ -148,13 +148,16 @@ TEST_F(CopyToDisc, WhatCannotBePlacedIsAFailedFileAndNothingIsBurnt)
     EXPECT_EQ(run.Result(), IDCANCEL);
 }
 
-TEST_F(CopyToDisc, TheClipboardGetsDownloadsAndLogsButNoIndexThatCouldNotBeCopied)
+TEST_F(CopyToDisc, TheClipboardGetsWhatArrivedAndTheLogsAndEachFailureIsToldOnce)
 {
     const sim::Recording clip = Choose(remote, remote.Add({.camera = 4, .start = kMorning}));
     DeleteFileA(Choose(local, local.AddObjectIndex(1, kMorning)).file.c_str());
+    const sim::Recording lost = Choose(remote, remote.Add({.camera = 4, .start = sim::At("2021-04-09 10:10")}));
+    *remote.faults.Lock() = {.onlyFile = lost.name, .refuseOpen = true};
 
     const auto run = Start(false);
     driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    EXPECT_THAT(driver::AnswerBox(IDNO).text, StartsWith("There are 1 files couldn't be backup. Do you want"));
     EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
     EXPECT_EQ(run.Result(), IDCANCEL);
 
