@@ -53,7 +53,10 @@ bool BackupCmd_RunSchedule(const BackupRunData& data)
     if (span.end.Is_Time_Empty())
         span.end.Set_Time(23, 59, 59, 0);
     return OpenPreparedDialog([&](KL_BackupDlg& dialog) {
+        LockGuard filling(g_CurrentJobLock);
         g_CurrentJob->SetSpan(span);
-        return dialog.DoModal_Schedule({0, data.host}, g_CurrentJob->Frame());
+        const KL_Schedule frame = g_CurrentJob->Frame();
+        filling.Unlock();
+        return dialog.DoModal_Schedule({0, data.host}, frame);
     });
 }

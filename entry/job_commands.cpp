@@ -11,10 +11,13 @@ namespace
 {
 bool AddPoints(const SYSTEMTIME* points, int count, const std::vector<BackupJob::Camera>& cameras)
 {
-    if (!g_CurrentJob || !IsArrayGiven(points, count))
+    const PreparedJob job;
+    if (!job.Get() || !IsArrayGiven(points, count))
         return false;
     const DatabaseFocusGuard focus;
-    g_CurrentJob->AddPoints({points, static_cast<size_t>(std::max(count, 0))}, cameras);
+    // Across the searches in the host's databases, from which the host may give a command that fills the job again.
+    const LockGuard filling(g_CurrentJobLock);
+    job.Get()->AddPoints({points, static_cast<size_t>(std::max(count, 0))}, cameras);
     return true;
 }
 } // namespace
@@ -40,23 +43,25 @@ bool BackupCmd_AddDaysByCameraList(const BackupAddByListData& data)
 
 bool BackupCmd_AddFile(const BackupAddFileData& data)
 {
-    if (!g_CurrentJob || !data.path)
+    const PreparedJob job;
+    if (!job.Get() || !data.path)
         return false;
     const std::optional<KL_FileRecord> record = MakeFileRecordFromPath(data.path, 0);
     if (!record)
         return false;
 
+    const LockGuard filling(g_CurrentJobLock);
     switch (data.type)
     {
     case BackupAddFileData::Type::Video:
-        g_CurrentJob->AddClip(*record, FileKind::Video, data.name);
+        job.Get()->AddClip(*record, FileKind::Video, data.name);
         break;
     case BackupAddFileData::Type::Audio:
-        g_CurrentJob->AddClip(*record, FileKind::Audio, data.name);
+        job.Get()->AddClip(*record, FileKind::Audio, data.name);
         break;
     case BackupAddFileData::Type::EventDatabase:
         // Unlike a clip's, its name on the medium is not put together again from the time text.
-        return g_CurrentJob->AddDatabaseFile(*record, FileNameOnServer(data.path));
+        return job.Get()->AddDatabaseFile(*record, FileNameOnServer(data.path));
     }
     return true;
 }

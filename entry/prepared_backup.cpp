@@ -18,10 +18,11 @@ std::unique_ptr<KL_BackupDlg> g_CurrentBackupDlg;
 int g_preparedLanguage = kConfiguredLanguage;
 std::atomic<bool> g_dialogIsOpen = false;
 std::atomic<int> g_languageUsers = 0;
+std::atomic<int> g_jobUsers = 0;
 
 bool IsInUse()
 {
-    return g_dialogIsOpen || g_languageUsers > 0;
+    return g_dialogIsOpen || g_languageUsers > 0 || g_jobUsers > 0;
 }
 
 void TakeSettings(const BackupPrepareData& data)
@@ -82,6 +83,20 @@ bool OpenPreparedDialog(const std::function<int(KL_BackupDlg&)>& open)
 
     const DatabaseFocusGuard focus;
     return open(*g_CurrentBackupDlg) == IDOK;
+}
+
+PreparedJob::PreparedJob()
+{
+    const LockGuard lock(g_GlobalLock);
+    m_job = g_CurrentJob.get();
+    if (m_job)
+        ++g_jobUsers;
+}
+
+PreparedJob::~PreparedJob()
+{
+    if (m_job)
+        --g_jobUsers;
 }
 
 PreparedLanguage::PreparedLanguage()

@@ -44,11 +44,13 @@ void BackupJob::AddPoint(const KL_SystemTime& time, const Camera& camera)
     if (!clip)
         return;
 
-    const MediaSpan span = clip->Span();
+    // Before the frame's lists are looked at: the host may fill the job again from within its databases' calls, which
+    // can move them.
+    FileList audio = FindAudioFilesAt(camera.id, camera.index, clip->Span());
     FrameCamera& files = m_frame.Camera(camera.index);
     index.video.AddInOrder(files.video, std::move(*clip));
-    for (KL_FileRecord& audio : FindAudioFilesAt(camera.id, camera.index, span))
-        index.audio.AddInOrder(files.audio, std::move(audio));
+    for (KL_FileRecord& record : audio)
+        index.audio.AddInOrder(files.audio, std::move(record));
 }
 
 void BackupJob::AddClip(KL_FileRecord record, FileKind kind, const char* entryName)

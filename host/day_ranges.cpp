@@ -1,9 +1,16 @@
 #include "host/day_ranges.h"
 
+#include "foundation/mutex.h"
 #include "host/shared_state.h"
 
 namespace
 {
+// Held across the save or restore, which call the host's databases, so that a guard on another thread begins or ends
+// only before or after it. Recursive: the host may open another dialog from within one of those calls.
+KL_Mutex g_focusLock;
+int g_focusGuards = 0;
+bool g_restoreFocus = false;
+
 void Save(const DatabaseList& databases, KL_Array<DayRange>& saved, bool& lastIsRemote)
 {
     for (int camera = 0; camera < databases.GetCount(); ++camera)
@@ -56,4 +63,20 @@ void RestoreDatabaseFocus()
 {
     Restore(g_VideoDatabases, g_VideoFocusDates);
     Restore(g_AudioDatabases, g_AudioFocusDates);
+}
+
+DatabaseFocusGuard::DatabaseFocusGuard()
+{
+    const LockGuard lock(g_focusLock);
+    // Counted once saved, so that a save that a crash in a database ends leaves no guard behind.
+    if (g_focusGuards == 0)
+        g_restoreFocus = SaveDatabaseFocus();
+    ++g_focusGuards;
+}
+
+DatabaseFocusGuard::~DatabaseFocusGuard()
+{
+    const LockGuard lock(g_focusLock);
+    if (--g_focusGuards == 0 && g_restoreFocus)
+        RestoreDatabaseFocus();
 }

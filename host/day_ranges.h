@@ -22,20 +22,13 @@ bool OpenDaysOf(KL_DatabaseObject& database, const MediaSpan& span);
 bool SaveDatabaseFocus();
 void RestoreDatabaseFocus();
 
-/// Saves for a scope, and restores at its end where that is due.
+/// Saves for a scope, and restores at its end where that is due. Where scopes nest or overlap, on one thread or on
+/// several, the first saves and the last restores, so that the databases end on the days they had before any began.
 class [[nodiscard]] DatabaseFocusGuard
 {
 public:
-    DatabaseFocusGuard() = default;
+    DatabaseFocusGuard();
     DatabaseFocusGuard(const DatabaseFocusGuard&) = delete;
     DatabaseFocusGuard& operator=(const DatabaseFocusGuard&) = delete;
-
-    ~DatabaseFocusGuard()
-    {
-        if (m_restore)
-            RestoreDatabaseFocus();
-    }
-
-private:
-    bool m_restore = SaveDatabaseFocus();
+    ~DatabaseFocusGuard();
 };

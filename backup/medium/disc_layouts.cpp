@@ -7,25 +7,41 @@
 #include "foundation/text.h"
 #include "host/shared_state.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 namespace
 {
+namespace chrono = std::chrono;
+
+/// The day that eight digits spell as YMD, when they spell one.
+std::optional<chrono::sys_days> DayOf(std::string_view digits)
+{
+    if (digits.size() != 8 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto field = [digits](size_t at, size_t count) { return LeadingNumber(digits.substr(at, count)); };
+    const chrono::year_month_day day{chrono::year(field(0, 4)), chrono::month(field(4, 2)), chrono::day(field(6, 2))};
+    return day.ok() ? std::optional<chrono::sys_days>(day) : std::nullopt;
+}
+
+/// Whether the name's day is one of as many days as the setting says, counted back from today. This takes the same
+/// time whatever the setting: one of more days than have passed since year 0 takes every day up to today.
 bool IsOfRecentDay(std::string_view databaseName)
 {
     constexpr size_t kDayStart = 3;
+    constexpr size_t kDayDigits = 8;
     constexpr int kUsualImportDays = 7;
     if (databaseName.size() < kDayStart)
         return false;
-    const std::string_view fromDay = databaseName.substr(kDayStart);
 
     const int days = g_ProfileMan.SelectProfile(ProfileFolder::Windows, "KelMulti.ini")
                          .GetInt("MDB", "ImportDays", kUsualImportDays);
-    KL_SystemTime day = KL_SystemTime::Now();
-    for (int i = 0; i < days; ++i, day.Sub_Day(1))
-    {
-        if (fromDay.starts_with(day.Get_Format_String("YMD")))
-            return true;
-    }
-    return false;
+    const KL_SystemTime now = KL_SystemTime::Now();
+    const chrono::sys_days today =
+        chrono::year_month_day{chrono::year(now.wYear), chrono::month(now.wMonth), chrono::day(now.wDay)};
+    const std::optional<chrono::sys_days> day = DayOf(path::Left(databaseName.substr(kDayStart), kDayDigits));
+    return day && *day <= today && (today - *day).count() < days;
 }
 
 bool CopyUnlessSame(const KL_FileRecord& source, const KL_FileRecord& copy)

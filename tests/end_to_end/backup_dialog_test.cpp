@@ -182,6 +182,68 @@ TEST_F(BackupDialog, OpensAgainAndAgainWithoutGrowingAndGivesTheDaysBack)
     EXPECT_THAT(days, testing::Pair(20200101U, 20200102U));
 }
 
+TEST_F(BackupDialog, DeletionsOverItOrBesideEachOtherGiveTheHostsDaysBackAsTheyWere)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    for (sim::Recorder* recorder : {&local, &remote})
+        recorder->Add({.start = At("10:05")});
+    Dll().KelBackup_SetDatabase(local.Video(1), local.Audio(1), TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(remote.Video(1), remote.Audio(1), FALSE, TRUE);
+    ASSERT_EQ(Give(BackupCommand::Prepare, kEverythingAllowed), 1);
+    local.Video(1)->Open_Day(20200105, 0);
+    remote.Video(1)->Open_Day_Range(20200101, 20200102, 0);
+    using Days = std::pair<uint32_t, uint32_t>;
+    const auto days = [](KL_DatabaseObject* database) {
+        Days loaded;
+        database->Get_Day_Range(&loaded.first, &loaded.second);
+        return loaded;
+    };
+    const Days before[] = {days(local.Video(1)), days(remote.Video(1))};
+    const auto awaitOtherDays = [&] {
+        driver::Await("other days",
+                      [&] { return days(remote.Video(1)) != before[1] && days(local.Video(1)) != before[0]; });
+    };
+
+    driver::UiThread beside;
+    const auto deletion = [&](const driver::UiThread& thread, const driver::Window& open = {}) {
+        driver::RunningCall command = thread.Start([&dll = Dll(), &thread] {
+            return sim::CommandHeaders(thread.Window().Object()).Give(dll, DeleteCommand::DoModal, nullptr);
+        });
+        const driver::Window dialog = driver::WaitForWindow("a deletion dialog", [&](const driver::Window& window) {
+            return window.Text() == "Delete" && window != open;
+        });
+        return std::pair(std::move(command), dialog);
+    };
+    const auto cancel = [](const driver::RunningCall& command, const driver::Window& dialog) {
+        dialog[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
+    };
+
+    for (const driver::UiThread* thread : {&ui, &beside})
+    {
+        SCOPED_TRACE(thread == &ui ? "nested" : "beside");
+        const auto backupCommand = OpenWithHour();
+        awaitOtherDays();
+        const auto [command, dialog] = deletion(*thread);
+        // The Backup dialog ends first, and the deletion dialog does not end over it.
+        if (thread == &beside)
+            cancel(backupCommand, backup);
+        cancel(command, dialog);
+        if (thread == &ui)
+            cancel(backupCommand, backup);
+        EXPECT_EQ(days(local.Video(1)), before[0]);
+        EXPECT_EQ(days(remote.Video(1)), before[1]);
+    }
+
+    const auto [first, firstDialog] = deletion(ui);
+    awaitOtherDays();
+    const auto [second, secondDialog] = deletion(beside, firstDialog);
+    cancel(first, firstDialog);
+    cancel(second, secondDialog);
+    EXPECT_EQ(days(local.Video(1)), before[0]);
+    EXPECT_EQ(days(remote.Video(1)), before[1]);
+}
+
 TEST_F(BackupDialog, CommandsThatWouldPullTheOpenDialogAwayDoNothing)
 {
     const sim::Recording clip = local.Add({.start = At("10:05")});

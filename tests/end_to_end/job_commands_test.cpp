@@ -1,6 +1,7 @@
 // Preparing a backup, and the commands that fill its job.
 #include "foundation/folders.h"
 #include "resources/resource.h"
+#include "simulator/support/import_patch.h"
 #include "tests/end_to_end/end_to_end.h"
 #include "tests/support/scripted_database.h"
 
@@ -8,6 +9,30 @@ namespace
 {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+/// Called back once from where a command waits for the host's database or for the server.
+std::function<void()> g_interrupt;
+
+void Interrupt()
+{
+    if (const std::function<void()> action = std::exchange(g_interrupt, nullptr))
+        action();
+}
+
+struct InterruptedDatabase : ScriptedDatabase
+{
+    BOOL Open_Day(uint32_t day, uint32_t reserved) override
+    {
+        Interrupt();
+        return ScriptedDatabase::Open_Day(day, reserved);
+    }
+};
+
+BOOL WINAPI InterruptedFileStatus(const char* file, GET_FILEEX_INFO_LEVELS level, void* found)
+{
+    Interrupt();
+    return GetFileAttributesExA(file, level, found);
+}
 
 class JobCommands : public EndToEnd
 {
@@ -31,6 +56,14 @@ protected:
                 searched.push_back(Format("%d %s", database->Get_Camera_No(), name));
         }
         return searched;
+    }
+
+    /// Given on the calling thread, without waiting for the host's.
+    std::vector<int> ReleaseAndPrepare()
+    {
+        BackupPrepareData prepare{.createNoDatabases = TRUE};
+        return {headers.Give(Dll(), BackupCommand::Release, nullptr),
+                headers.Give(Dll(), BackupCommand::Prepare, &prepare)};
     }
 
     const SYSTEMTIME point = sim::At("2021-04-09 10:00:05");
@@ -96,6 +129,66 @@ TEST_F(JobCommands, CamerasAreChosenByMaskOrListAndRemoteOnesGetTheirDaysBack)
     EXPECT_EQ(Give(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &remote, ids, &point}), 1);
     EXPECT_THAT(cameras[remote].TakeCalls("Open_Day"), ElementsAre("Open_Day 20210409 0", "Open_Day 20200101 0"));
     Shutdown();
+}
+
+TEST_F(JobCommands, ReleaseAndPrepareLeaveTheJobAloneWhileACommandFillsIt)
+{
+    InterruptedDatabase database;
+    database.parts[0].Add(ClipRecord("20210409100000000", "20210409100959999"));
+    Dll().KelBackup_SetDatabase(&database, nullptr, TRUE, TRUE);
+    const sim::Recording clip = local.Add({.start = sim::At("2021-04-09 10:00")});
+    const ImportPatch status(GetModuleHandleA((installation / "KLLQDServer.dll").c_str()), "GetFileAttributesExA",
+                             InterruptedFileStatus);
+
+    const uint32_t camera = 0;
+    const struct
+    {
+        std::function<driver::RunningCall()> start;
+        bool addsThePoint;
+    } commands[] = {
+        {[&] {
+             return Start(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 1, &point});
+         },
+         true},
+        {[&] {
+             return Start(BackupCommand::AddDaysByCameraList, BackupAddByListData{1, 1, &camera, &camera, &point});
+         },
+         true},
+        {[&] {
+             return Start(BackupCommand::AddFile, BackupAddFileData{BackupAddFileData::Type::Video, clip.file.c_str()});
+         },
+         false},
+    };
+    for (const auto& command : commands)
+        for (const bool nested : {true, false})
+        {
+            SCOPED_TRACE(Format("command %d, %s", static_cast<int>(&command - commands), nested ? "nested" : "beside"));
+            ASSERT_EQ(Prepare(0), 1);
+            std::vector<int> answers;
+            if (nested)
+            {
+                g_interrupt = [&] { answers = ReleaseAndPrepare(); };
+                EXPECT_EQ(command.start().Result(), 1);
+            }
+            else
+            {
+                const UniqueHandle inside(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+                const UniqueHandle goOn(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+                g_interrupt = [&] { SignalObjectAndWait(inside.Get(), goOn.Get(), kDeadline, FALSE); };
+                const driver::RunningCall running = command.start();
+                ASSERT_EQ(WaitForSingleObject(inside.Get(), kDeadline), WAIT_OBJECT_0);
+                answers = ReleaseAndPrepare();
+                SetEvent(goOn.Get());
+                EXPECT_EQ(running.Result(), 1);
+            }
+            EXPECT_THAT(answers, ElementsAre(0, 0));
+
+            // The job is the one that the command filled: it holds the clip, and needs no search for it.
+            database.TakeCalls("Get_Prev_File");
+            EXPECT_EQ(AddPoint(1), 1);
+            EXPECT_EQ(database.TakeCalls("Get_Prev_File").empty(), command.addsThePoint);
+            EXPECT_EQ(Give(BackupCommand::Release), 1);
+        }
 }
 
 TEST_F(JobCommands, ADatabaseFileKeepsItsWholeNameOnTheMedium)

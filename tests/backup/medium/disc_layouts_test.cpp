@@ -134,4 +134,50 @@ TEST(DiscLayouts, OnlyADatabaseOfARecentDayIsReadFromACacheCopy)
     }
     g_CacheFolder.clear();
 }
+
+TEST(DiscLayouts, WhetherADatabaseIsOfARecentDayGoesByItsDayWhateverTheSetting)
+{
+    const TempFolder live;
+    const TempFolder cache;
+    g_CacheFolder = cache.Path();
+    const ProfileFile settings = g_ProfileMan.SelectProfile(ProfileFolder::Windows, "KelMulti.ini");
+    const auto isCached = [&](const std::string& name) {
+        WriteWholeFile(live / name, "events");
+        KL_FileRecord source = Source(EventDatabase, name, live / name);
+        const bool pasted = OnClipboard(source) == cache / name;
+        const bool burnt = (OnDisc(source), source.Path() == cache / name);
+        EXPECT_EQ(pasted, burnt) << name;
+        DeleteFileA((cache / name).c_str());
+        return pasted && burnt;
+    };
+    const auto named = [](int age) {
+        KL_SystemTime day = KL_SystemTime::Now();
+        day.Sub_Day(age);
+        return "log" + day.Get_Format_String("YMD") + ".mdb";
+    };
+
+    constexpr int kBeyondYearOne = 2'000'000'000;
+    for (const int days : {0, 7, 200'000, kBeyondYearOne, -5})
+    {
+        SCOPED_TRACE(days);
+        settings.WriteString("MDB", "ImportDays", std::to_string(days));
+        EXPECT_EQ(isCached(named(0)), days > 0);
+        EXPECT_FALSE(isCached(named(-1)));
+        EXPECT_FALSE(isCached("logbook.mdb"));
+        EXPECT_FALSE(isCached("log20250229.mdb"));
+        if (days == kBeyondYearOne)
+        {
+            // The oldest day that counts lies before any date that a name can spell.
+            EXPECT_TRUE(isCached("log00010101.mdb"));
+            EXPECT_TRUE(isCached(named(200'000)));
+        }
+        else if (days > 0)
+        {
+            EXPECT_TRUE(isCached(named(days - 1)));
+            EXPECT_FALSE(isCached(named(days)));
+        }
+    }
+    settings.WriteString("MDB", "ImportDays", "7");
+    g_CacheFolder.clear();
+}
 } // namespace
