@@ -55,10 +55,9 @@ void KL_BackupCopyDlg::Free()
         delete this;
 }
 
-void KL_BackupCopyDlg::DeleteTemporarySources()
+CreatedItems KL_BackupCopyDlg::TakeTemporarySources()
 {
-    if (m_run.downloadOnly)
-        m_run.created.RemoveAll();
+    return m_run.downloadOnly ? std::exchange(m_run.created, {}) : CreatedItems();
 }
 
 void KL_BackupCopyDlg::DoDataExchange()

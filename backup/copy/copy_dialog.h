@@ -46,8 +46,8 @@ public:
     const FileList& GetCopiedList() const { return m_run.copied; }
     /// The user cancelled, and chose to keep the partial files for a later resume.
     bool IsSavingFailLog() const { return m_saveFailLog; }
-    /// Deletes what was downloaded for a disc, and nothing that was there before the run.
-    void DeleteTemporarySources();
+    /// What was downloaded for a disc, and nothing that was there before the run. It is the caller's to delete.
+    CreatedItems TakeTemporarySources();
 
 private:
     // The start and the end of a run.

@@ -24,6 +24,13 @@ bool CreatedItems::CreateFolder(const std::string& folder)
     return true;
 }
 
+void CreatedItems::Adopt(CreatedItems&& later)
+{
+    m_files.insert(m_files.end(), later.m_files.begin(), later.m_files.end());
+    m_folders.insert(m_folders.end(), later.m_folders.begin(), later.m_folders.end());
+    later = {};
+}
+
 void CreatedItems::RemoveAll()
 {
     for (const std::string& file : m_files)

@@ -10,6 +10,8 @@ public:
     /// With all missing levels. True when the folder is there afterwards.
     bool CreateFolder(const std::string& folder);
     void AddFile(std::string file) { m_files.push_back(std::move(file)); }
+    /// Takes on what a later run has created, which goes first.
+    void Adopt(CreatedItems&& later);
 
     /// A folder into which someone else has put something stays.
     void RemoveAll();

@@ -2,15 +2,67 @@
 
 #include "backup/copy/file_identity.h"
 #include "foundation/path.h"
+#include "foundation/text.h"
+#include "framework/handles.h"
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace
 {
+constexpr size_t kLongestPath = MAX_PATH - 1;
+constexpr std::string_view kExtension = ".tmp";
+constexpr int kMostDigits = 4;
+constexpr int kBitsPerDigit = 4;
+
 /// Any other failure to look says nothing about the file.
 bool IsKnownToBeMissing(const std::string& file)
 {
     return GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+/// Of a temporary name no longer than `room`, which is at least 1.
+int DigitsFor(size_t room)
+{
+    return static_cast<int>(std::min<size_t>(room, kMostDigits + 1)) - 1;
+}
+
+/// "~KL", four hex digits and ".tmp", or as much of that as fits into `room`: without ".tmp", then without "KL", then
+/// with fewer digits.
+std::string TemporaryName(uint32_t number, size_t room)
+{
+    std::string name = Format("~KL%.*X", DigitsFor(room), number);
+    if (name.size() + kExtension.size() <= room)
+        name += kExtension;
+    else if (name.size() > room)
+        name.erase(1, 2);
+    return name;
+}
+
+/// Creates a file of its own beside the destination, with a path no longer than the destination's or the longest
+/// path, so that an earlier file can be replaced wherever a first one can be written. Empty when none can be had.
+std::string CreateTemporaryBeside(const std::string& destination)
+{
+    const std::string folder = path::FolderOf(destination);
+    const size_t room =
+        std::max(kLongestPath - std::min(kLongestPath, folder.size()), destination.size() - folder.size());
+    if (room == 0)
+        return {};
+
+    const uint32_t names = 1U << (kBitsPerDigit * DigitsFor(room));
+    const uint32_t first = GetTickCount();
+    for (uint32_t i = 0; i < names; ++i)
+    {
+        std::string temporary = folder + TemporaryName((first + i) & (names - 1), room);
+        const UniqueHandle file(
+            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file)
+            return temporary;
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_SHARING_VIOLATION)
+            break;
+    }
+    return {};
 }
 } // namespace
 
@@ -22,11 +74,7 @@ PendingFile::PendingFile(std::string destination, CreatedItems& created)
         return;
 
     m_replaces = !IsKnownToBeMissing(m_destination);
-    char temporary[MAX_PATH] = {};
-    if (!m_replaces)
-        m_path = m_destination;
-    else if (GetTempFileNameA(folder.c_str(), "~KL", 0, temporary))
-        m_path = temporary;
+    m_path = m_replaces ? CreateTemporaryBeside(m_destination) : m_destination;
 }
 
 PendingFile::~PendingFile()

@@ -84,6 +84,7 @@ int KL_BackupDlg::Open(const char* mode, const KL_Callback& callback, HWND centr
         m_frames.RemoveAll();
         m_proposedFrame.reset();
         m_focusDevice.reset();
+        m_downloads = {};
         m_discs.Close();
         m_closingKey.Reset();
     });

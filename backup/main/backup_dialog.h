@@ -1,6 +1,7 @@
 // The "Backup" dialog: the user chooses a medium, collects time frames and starts the backup.
 #pragma once
 
+#include "backup/copy/created_items.h"
 #include "backup/disc/capacity_gauge.h"
 #include "backup/disc/disc_controls.h"
 #include "backup/main/database_copies.h"
@@ -106,6 +107,9 @@ private:
     std::string m_hardDiskPath; ///< the parent of the backup's folder
     Medium m_medium = Medium::HardDisk;
     std::optional<KL_DeviceRecord> m_focusDevice; ///< a copy, which shares an optical drive's handle
+    /// What the downloads for the burning SDK have added to their folders, over every attempt, until a burn succeeds.
+    /// An attempt that failed leaves its downloads where they are; what is left when the dialog closes stays.
+    CreatedItems m_downloads;
     bool m_busy = false;
 
     /// All that the worker shares with the dialog, under their lock. Null unless the progress box is up.

@@ -68,11 +68,7 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
 
     const bool complete = Exists() && RunBackup(copy, drive, options, waiting);
     if (complete && !burntOutside)
-    {
-        // Whatever was downloaded for the burn, of any kind and from any camera, is on the disc now.
-        copy.DeleteTemporarySources();
         UnmarkNeverRecycle(m_frames, Parent(), m_callback);
-    }
     if (complete || copy.IsSavingFailLog())
         WriteBackupLog(m_frames, LogMode(), target, m_callback);
     return complete;
@@ -101,7 +97,11 @@ std::vector<KL_FileRecord*> KL_BackupDlg::CollectSources(bool withStoryline, Fil
 bool KL_BackupDlg::RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& drive, CopyOptions options,
                              const KL_WaitingDiscDlg& waiting)
 {
-    if (copy.DoModal(drive, options) != IDOK)
+    const bool copied = copy.DoModal(drive, options) == IDOK;
+    // What an outside program is to burn is left to it.
+    if (waiting.DiscInfo())
+        m_downloads.Adopt(copy.TakeTemporarySources());
+    if (!copied)
         return false;
     if (!drive.Is_Optical())
         ReportDatabaseCopies(m_callback, DatabasePathsAmong(copy.GetCopiedList()));
@@ -109,8 +109,14 @@ bool KL_BackupDlg::RunBackup(KL_BackupCopyDlg& copy, const KL_DeviceRecord& driv
         return true;
 
     if (waiting.DiscInfo())
-        return BurnWithNero(Handle(), drive, waiting, copy.GetSourceList(), copy.GetCopiedList(), GetLanguage(),
-                            m_callback);
+    {
+        const bool burnt = BurnWithNero(Handle(), drive, waiting, copy.GetSourceList(), copy.GetCopiedList(),
+                                        GetLanguage(), m_callback);
+        // Whatever this dialog downloaded, of any kind and from any camera and in any attempt, is on the disc now.
+        if (burnt)
+            m_downloads.RemoveAll();
+        return burnt;
+    }
     m_discs.StartBurningProgram();
     return true;
 }

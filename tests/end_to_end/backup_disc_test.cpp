@@ -1,4 +1,5 @@
 // Backups from the Backup dialog onto a disc, by each of the three routes.
+#include "foundation/path.h"
 #include "simulator/burning_sdk/burn_component.h"
 #include "simulator/recorder/log_database.h"
 #include "simulator/support/import_patch.h"
@@ -7,8 +8,10 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace
 {
@@ -210,6 +213,27 @@ INSTANTIATE_TEST_SUITE_P(, FailedDownloadForADisc,
                                                                        {false, Lost::EventDatabase}}),
                          NameOfRun);
 
+/// What comes of the first OK.
+enum class FirstAttempt
+{
+    BurnFails,
+    BurnIsCancelled,
+    DownloadFails,
+};
+
+class RetriedSdkBurn : public BackupToDisc, public testing::WithParamInterface<FirstAttempt>
+{
+};
+std::string NameOfAttempt(const testing::TestParamInfo<FirstAttempt>& first)
+{
+    constexpr const char* kNames[] = {"BurnFails", "BurnIsCancelled", "DownloadFails"};
+    return kNames[static_cast<int>(first.param)];
+}
+INSTANTIATE_TEST_SUITE_P(, RetriedSdkBurn,
+                         testing::Values(FirstAttempt::BurnFails, FirstAttempt::BurnIsCancelled,
+                                         FirstAttempt::DownloadFails),
+                         NameOfAttempt);
+
 /// Holds the module's copies of files until it is opened.
 sim::Gate g_copies;
 BOOL WINAPI HeldCopyFile(const char* from, const char* to, BOOL failIfExists)
@@ -362,6 +386,57 @@ TEST_P(FailedDownloadForADisc, OnlyWhatArrivedIsLaidOutAndTheFailedFileIsToldOnc
     {
         EXPECT_THAT(FilesOnClipboard(), ElementsAre(cache / arrived.relativePath, installation / "Backup1.db"));
     }
+}
+
+TEST_P(RetriedSdkBurn, TheBurnThatSucceedsLeavesTheCacheAsItWasBeforeTheFirstAttempt)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const Recordings chosen = {remote.Add({.start = At("10:05")}), remote.AddEventDatabase(At("")),
+                               remote.AddObjectIndex(1, At("10:05"))};
+    Prepare(remote);
+    const TempFolder cache;
+    // The one has a name of its own; the other is replaced by a download, but was there first.
+    WriteWholeFile(cache / "earlier.txt", "not the backup's");
+    WriteWholeFile(cache / chosen[1].name, "an earlier copy");
+    Dll().KelBackup_SetCache(cache.Path().c_str());
+    const auto session = StartSdkSession();
+    const auto command = OpenWithHour({IDC_INCLUDE_DATABASES, IDC_INCLUDE_OBJECT_INDEX});
+
+    const FirstAttempt first = GetParam();
+    discs->fault = first == FirstAttempt::BurnFails ? sim::BurnFault::HalfWay : sim::BurnFault::None;
+    discs->holdBurn = first == FirstAttempt::BurnIsCancelled;
+    remote.faults->onlyFile = path::NameOf(chosen[0].relativePath);
+    remote.faults->refuseOpen = first == FirstAttempt::DownloadFails;
+    backup[IDOK].Click();
+    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    if (first == FirstAttempt::DownloadFails)
+    {
+        EXPECT_THAT(driver::AnswerBox(IDNO).text, StartsWith("There are 1 files"));
+    }
+    else
+    {
+        const driver::Window burn = driver::WaitForWindow("Burn");
+        if (first == FirstAttempt::BurnIsCancelled)
+        {
+            burn[BurnComponent::kStatus].WaitForText(BurnComponent::kWritingText);
+            burn[IDCANCEL].Click();
+        }
+        burn[BurnComponent::kStatus].WaitForText(BurnComponent::kFailedText);
+        burn[IDCANCEL].Click();
+    }
+    backup.WaitUntilUsable();
+    EXPECT_FALSE(command.IsDone());
+    // What did arrive stays in the cache: a failed burn, like the copy before it, keeps its files where they are.
+    EXPECT_THAT(FilesBelow(cache.Path()),
+                IsSupersetOf<std::string>({"earlier.txt", chosen[1].name, chosen[2].relativePath}));
+
+    discs->fault = sim::BurnFault::None;
+    discs->holdBurn = false;
+    remote.faults->refuseOpen = false;
+    discs->InsertBlankDisc(discs.Letter());
+    BurnDownloads(command);
+    ExpectSaved(discs.DiscFolder(), chosen, {"Backup1.db"});
+    EXPECT_THAT(FilesBelow(cache.Path()), UnorderedElementsAre("earlier.txt", chosen[1].name));
 }
 
 TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)

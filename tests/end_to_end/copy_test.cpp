@@ -280,3 +280,54 @@ TEST_F(Copy, ASecondBackupReplacesTheFilesOfTheFirstAndKeepsItsLogDatabases)
     EXPECT_TRUE(SameContents(clips[0].file, destination));
     EXPECT_THAT(FilesBelow(folder), ElementsAre("Backup1.db", clips[0].relativePath));
 }
+
+TEST_F(Copy, AnEarlierFileIsReplacedWhereverTheNewPathFits)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const auto plainCopy = [](sim::Recorder& recorder, const sim::Recording& file) {
+        KL_FileRecord record = recorder.Record(file);
+        record.kind = FileKind::Plain;
+        return record;
+    };
+    const sim::Recording copied = local.AddBookmark("x.txt");
+    const sim::Recording downloaded = remote.AddBookmark("x.txt");
+    const sim::Recording lost = remote.AddBookmark("lost.txt");
+    remote.faults->onlyFile = lost.name;
+    remote.faults->refuseOpen = true;
+
+    // Every path fits into the 259 bytes that a path may have. From 248 bytes on, a temporary name of the usual length
+    // would not, and at 253 there is room for no more than the name.
+    for (const size_t length : {240, 248, 250, 253})
+    {
+        const std::string longFolder = target.Path() + std::string(length - target.Path().size(), 'f');
+        const std::string earlier = longFolder + "\\x.txt";
+        SCOPED_TRACE(std::to_string(earlier.size()) + " bytes");
+        for (const auto& [name, source, record] :
+             {std::tuple("a copy", copied.file, plainCopy(local, copied)),
+              std::tuple("a download", downloaded.file, plainCopy(remote, downloaded))})
+        {
+            SCOPED_TRACE(name);
+            WriteWholeFile(earlier, "earlier");
+            folder = longFolder;
+            records = {record};
+            const auto command = StartCopy();
+            EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
+            EXPECT_EQ(command.Result(), 1);
+            EXPECT_TRUE(SameContents(source, earlier));
+            EXPECT_THAT(FilesBelow(longFolder), ElementsAre("x.txt"));
+        }
+
+        SCOPED_TRACE("a fail log");
+        const std::string earlierLog = longFolder + "\\x.lq";
+        WriteWholeFile(earlierLog, "earlier");
+        folder = target / "failed";
+        records = {plainCopy(remote, lost)};
+        const auto command = StartCopy();
+        EXPECT_THAT(driver::AnswerBox(IDYES).text, StartsWith("There are 1 files"));
+        driver::ChooseFile(earlierLog);
+        driver::AnswerBox(IDYES);
+        EXPECT_EQ(command.Result(), 0);
+        EXPECT_EQ(ReadWholeFile(earlierLog).size(), 264u + 1324);
+        EXPECT_THAT(FilesBelow(longFolder), ElementsAre("x.lq", "x.txt"));
+    }
+}
