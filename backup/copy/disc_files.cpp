@@ -2,6 +2,7 @@
 
 #include "backup/copy/destination_claims.h"
 #include "backup/medium/disc_layouts.h"
+#include "backup/medium/places.h"
 
 namespace
 {
@@ -14,10 +15,12 @@ bool Enter(CopyRun& run, Placement placement, KL_FileRecord& destination)
     return placement == Placement::Placed;
 }
 
-/// A download that failed keeps its server's record, whose path names nothing on this computer, or another file.
-bool HasArrived(const KL_FileRecord& source)
+/// A download that failed keeps its server's record, whose path names nothing on this computer, or another file. After
+/// a download run, a local file of a kind that has no place on any medium has been counted as failed already.
+bool IsToBeLaidOut(const CopyRun& run, const KL_FileRecord& source)
 {
-    return source.Get_Connection() == 0;
+    return source.Get_Connection() == 0 &&
+           !(run.downloadOnly && PlacementWithoutRule(source.kind) == Placement::Refused);
 }
 } // namespace
 
@@ -26,7 +29,7 @@ void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
     DestinationClaims claims(sources);
     for (const KL_FileRecord& chosen : sources)
     {
-        if (!HasArrived(chosen))
+        if (!IsToBeLaidOut(run, chosen))
             continue;
         // The layout may point the source at a cache copy, which says nothing about which recording it is.
         KL_FileRecord source = chosen;
@@ -43,7 +46,7 @@ void AddPasteDiscFiles(CopyRun& run, FileList& sources)
 {
     for (KL_FileRecord& source : sources)
     {
-        if (!HasArrived(source))
+        if (!IsToBeLaidOut(run, source))
             continue;
         KL_FileRecord destination;
         Enter(run, BuildPasteDiscRecord(source, destination), destination);

@@ -1,6 +1,7 @@
 // Laying a run's sources out for a burner that reads them from where they are. Each adds to the run's copied list, and
 // counts the files that are refused as failed. A source that is still a server's has not arrived, and is passed over:
-// its path is no path on this computer.
+// its path is no path on this computer. After a download run, so is a local one of a kind that has no place on any
+// medium, which the run has counted already.
 #pragma once
 
 #include "backup/copy/copy_run.h"

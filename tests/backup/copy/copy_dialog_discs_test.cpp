@@ -164,6 +164,21 @@ TEST_F(CopyToDisc, TheClipboardGetsWhatArrivedAndTheLogsAndEachFailureIsToldOnce
     EXPECT_THAT(FilesOnClipboard(), ElementsAre(g_CacheFolder + clip.relativePath, module / "Backup4.db"));
 }
 
+/// The copy counts a file that has no place on any medium; laying the downloads out for the disc counts it no more.
+TEST_F(CopyToDisc, AFileWithoutAPlaceBesideADownloadIsToldOnce)
+{
+    const sim::Recording clip = Choose(remote, remote.Add({.camera = 4, .start = kMorning}));
+    ChooseKind(FileKind::NamedVideo);
+
+    const auto run = Start(false);
+    driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    EXPECT_EQ(run.Result(), IDCANCEL);
+    EXPECT_FALSE(driver::IsAnyBoxOpen());
+
+    EXPECT_THAT(FilesOnClipboard(), ElementsAre(g_CacheFolder + clip.relativePath, module / "Backup4.db"));
+}
+
 TEST_F(CopyToDisc, TheBurnOptionsAndTheMediumReachTheComponent)
 {
     Choose(local, local.Add({.start = kMorning}));
