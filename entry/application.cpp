@@ -1,6 +1,7 @@
 // The module's start-up and shut-down. Both run under the loader lock, where no thread may be waited for.
 #include "framework/application.h"
 
+#include "backup/disc/nero_session.h"
 #include "entry/command_map.h"
 #include "entry/created_databases.h"
 #include "entry/prepared_backup.h"
@@ -44,6 +45,7 @@ public:
             // prepared dialog may still be open, with windows of a thread that is gone, and workers that were killed.
             AbandonCreatedDatabases();
             AbandonPreparedBackup();
+            AbandonNeroSession();
         }
         else
         {

@@ -7,6 +7,8 @@
 #include "framework/exception_guard.h"
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -125,6 +127,11 @@ void NeroShutdown()
     }
     // Destroyed as a whole, so that any COM object still held goes before its apartment.
     const NeroSession ended = std::exchange(g_session, {});
+}
+
+void AbandonNeroSession()
+{
+    std::ignore = std::make_unique<NeroSession>(std::exchange(g_session, {})).release();
 }
 
 bool IsNeroReady()

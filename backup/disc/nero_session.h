@@ -11,6 +11,9 @@ void NeroStartup(Dialog* owner);
 void NeroSetupCom(const char* languageCode);
 /// Ends the session in whatever state it is, unless it is pinned.
 void NeroShutdown();
+/// As the process ends: the session is left to the system. Its COM objects and apartment belong to a thread that may be
+/// gone, and the SDK's libraries have been shut down.
+void AbandonNeroSession();
 
 bool IsNeroReady();
 const Dialog* NeroOwner();

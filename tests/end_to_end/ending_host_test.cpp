@@ -2,8 +2,10 @@
 // and the libraries' threads that call it were doing.
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/copy_fixture.h"
+#include "tests/end_to_end/discs/fixture.h"
 #include "tests/end_to_end/time_selection.h"
 #include "tests/support/ending_process.h"
+#include "tests/support/scripted_database.h"
 
 namespace
 {
@@ -61,6 +63,69 @@ TEST_F(EndingHostInASearch, EndsWhileTheTimeSelectionsSearchIsHeldAtGetEntry)
             const sim::Hold inTheSearch = local.searches.HoldAfter(0);
             const auto command = Open();
             inTheSearch.WaitUntilReached();
+            ExitWatched();
+        });
+}
+
+/// Where the host's thread is held, or ends the process, in the middle of filling the job: with the job's lock and the
+/// lock of the databases' days taken, on a thread that is killed or is the one that ends.
+std::function<void()> g_inOpenDay;
+
+struct HeldDatabase : ScriptedDatabase
+{
+    BOOL Open_Day(uint32_t day, uint32_t reserved) override
+    {
+        g_inOpenDay();
+        return ScriptedDatabase::Open_Day(day, reserved);
+    }
+};
+
+class EndingHostInAJobFillingCommand : public EndToEnd, public testing::WithParamInterface<bool>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Nested, EndingHostInAJobFillingCommand, testing::Bool());
+
+TEST_P(EndingHostInAJobFillingCommand, EndsWhileTheCommandIsInsideTheHostsDatabase)
+{
+    constexpr int kRuns = 3;
+    for (int run = 0; run < kRuns; ++run)
+        ExpectExitWithin(kHostsOwnCode, kFewSeconds, [&] {
+            HeldDatabase database;
+            database.parts[0].Add(ClipRecord("20210409100000000", "20210409100959999"));
+            Dll().KelBackup_SetDatabase(&database, nullptr, TRUE, TRUE);
+            ASSERT_EQ(Give(BackupCommand::Prepare, BackupPrepareData{}), 1);
+            const UniqueHandle reached(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+            g_inOpenDay = GetParam() ? std::function<void()>(ExitWatched) : [&] {
+                SetEvent(reached.Get());
+                Sleep(INFINITE);
+            };
+            const SYSTEMTIME point = sim::At("2021-04-09 10:00:05");
+            const auto command = Start(BackupCommand::AddDaysByMask, BackupAddByMaskData{1, 1, &point});
+            ASSERT_EQ(WaitForSingleObject(reached.Get(), kDeadline), WAIT_OBJECT_0);
+            ExitWatched();
+        });
+}
+
+/// The SDK's COM objects and their apartment belong to a thread that may be gone; ending them would call into
+/// libraries that have been shut down, and wait for whatever those wait for.
+void WINAPI UninitialiseForEver()
+{
+    Sleep(INFINITE);
+}
+
+using EndingHostInABurn = DiscTest;
+
+TEST_F(EndingHostInABurn, EndsWhileTheSdkBurnsWithoutEndingItsSession)
+{
+    constexpr int kRuns = 3;
+    for (int run = 0; run < kRuns; ++run)
+        ExpectExitWithin(kHostsOwnCode, kFewSeconds, [&] {
+            discs->holdBurn = true;
+            const auto command = Open(Route::Sdk);
+            dialog[IDOK].Click();
+            const driver::Window burn = driver::WaitForWindow("Burn");
+            driver::Await("the elapsed time", [&] { return burn[BurnComponent::kElapsed].Text().starts_with("00:"); });
+            const ImportPatch held(Dll().Handle(), "CoUninitialize", UninitialiseForEver);
             ExitWatched();
         });
 }
