@@ -237,6 +237,30 @@ TEST_P(EachRoute, AFileWhoseEntryTheDatabaseKeepsIsFailed)
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 1)));
 }
 
+TEST_P(EachRoute, ADatabaseThatAnswersMoreThanItWasAskedCountsNoMoreThanWasChosen)
+{
+    recorder.Add({.camera = 1, .start = At("10:00")});
+    recorder.Add({.camera = 1, .start = At("10:01")});
+    local.Add({.camera = 2, .start = At("10:00")});
+    for (sim::Recorder* each : {&recorder, &local})
+        each->faults->overstatedDeletions = 2;
+    Dll().KelBackup_SetDatabase(recorder.Video(1), nullptr, TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(local.Video(2), nullptr, FALSE, TRUE);
+
+    const auto command = StartSpan();
+    Confirm(ReadyDialog());
+    AcknowledgeAllDeleted(3);
+    EXPECT_EQ(command.Result(), 1);
+
+    for (const sim::Recorder* each : {&recorder, &local})
+        ExpectLeft(*each, {});
+    std::vector<uint32_t> counts;
+    for (const sim::LogEntry& entry : system.logEntries.Copy())
+        counts.push_back(entry.fileCount);
+    const std::vector<uint32_t> expected = GetParam() ? std::vector<uint32_t>{2, 1} : std::vector<uint32_t>{3};
+    EXPECT_EQ(counts, expected);
+}
+
 TEST_P(EachRoute, AFileWhoseEntryWentAfterTheSearchIsNamedByItsCameraAndName)
 {
     recorder.Add({.camera = 2, .start = At("10:00")});
