@@ -213,6 +213,42 @@ TEST_F(Deletion, OnlyANetworkDeletionOffersItsLogEntryToTheHost)
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::server, 0)));
 }
 
+TEST_F(Deletion, RecordsGivenLatestFirstSpanFromTheEarliestStartToTheLatestEnd)
+{
+    Dll().KelBackup_SetLoginInInfor("warden", "");
+    for (const DeleteCommand command : {DeleteCommand::DeleteChannel, DeleteCommand::DeleteFiles})
+    {
+        const std::vector<Recording> given{local.Add({.camera = 1, .start = At("10:30")}),
+                                           local.Add({.camera = 1, .start = At("10:00")})};
+        const Recording between = local.Add({.camera = 2, .start = At("10:15")});
+        Dll().UseCameras(local);
+        const std::vector<KL_FileRecord> records = local.Records(given);
+
+        if (command == DeleteCommand::DeleteChannel)
+        {
+            const auto call = Start(command, DeleteChannelData{FALSE, 0, 2, 0, records.data(), nullptr});
+            const driver::Window dialog = ReadyDialog();
+            EXPECT_EQ(dialog[IDC_DELETE_COUNT].Text(), "3");
+            Confirm(dialog);
+            AcknowledgeSuccess();
+            EXPECT_EQ(call.Result(), 1);
+            ExpectLeft(local, {});
+        }
+        else
+        {
+            const auto call = Start(command, DeleteFilesData{FALSE, 0, 2, records.data()});
+            AcknowledgeSuccess();
+            EXPECT_EQ(call.Result(), 1);
+            ExpectLeft(local, {between});
+            local.Entries()->Remove(between.clip);
+            DeleteFileA(between.file.c_str());
+        }
+        const std::vector<sim::LogEntry> log = system.logEntries.Copy();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().span, (MediaSpan{At("10:00"), At("10:30:10")})) << static_cast<int>(command);
+    }
+}
+
 TEST_F(Deletion, ACommandThatCannotBeMetFailsWithoutAWindow)
 {
     sim::Recorder& remote = system.AddRecorder();
