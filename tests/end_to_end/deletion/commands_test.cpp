@@ -249,6 +249,22 @@ TEST_F(Deletion, RecordsGivenLatestFirstSpanFromTheEarliestStartToTheLatestEnd)
     }
 }
 
+TEST_F(Deletion, AGivenRecordIsLoggedUnderTheCameraOfItsDatabase)
+{
+    const Recording onRowOne = local.Add({.camera = 1, .start = At("10:00")});
+    const Recording ofCameraTwo = local.Add({.camera = 2, .start = At("10:00")});
+    const Recording ofCameraThree = local.Add({.camera = 3, .start = At("10:05")});
+    Dll().UseCameras(local);
+
+    const std::vector<KL_FileRecord> records = local.Records({ofCameraTwo, ofCameraThree});
+    const auto command = Start(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 2, records.data()});
+    AcknowledgeSuccess();
+    EXPECT_EQ(command.Result(), 1);
+
+    ExpectLeft(local, {onRowOne});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::cameraMask, 0b110)));
+}
+
 TEST_F(Deletion, ACommandThatCannotBeMetFailsWithoutAWindow)
 {
     sim::Recorder& remote = system.AddRecorder();
