@@ -265,6 +265,39 @@ TEST_F(Deletion, AGivenRecordIsLoggedUnderTheCameraOfItsDatabase)
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::cameraMask, 0b110)));
 }
 
+TEST_F(Deletion, ACameraWithoutARowIsRefusedWithoutAWindowEvenWithADatabase)
+{
+    const Recording listed = local.Add({.camera = 1, .start = At("10:01:05")});
+    const Recording unlisted = local.Add({.camera = 6, .start = At("10:01")});
+    Dll().KelBackup_SetDatabase(local.Video(1), local.Audio(1), TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(local.Video(6), local.Audio(6), FALSE, FALSE);
+    const KL_FileRecord record = local.Record(unlisted);
+    const auto isDialogOpen = [] {
+        return std::ranges::any_of(driver::OpenWindows(),
+                                   [](const driver::Window& each) { return each.Text() == "Delete"; });
+    };
+
+    // Index 1 has a database beyond the cameras listed, and index 5 none.
+    for (const int camera : {1, 5})
+    {
+        for (const DeleteCommand command : {DeleteCommand::DeleteChannel, DeleteCommand::DeleteFiles})
+        {
+            const auto call = command == DeleteCommand::DeleteChannel
+                                  ? Start(command, DeleteChannelData{FALSE, camera, 1, 0, &record, nullptr})
+                                  : Start(command, DeleteFilesData{FALSE, camera, 1, &record});
+            driver::Await("the command to end or show its dialog", [&] { return call.IsDone() || isDialogOpen(); });
+            if (isDialogOpen())
+            {
+                ADD_FAILURE() << "a dialog for camera index " << camera << ", command " << static_cast<int>(command);
+                driver::WaitForWindow("Delete")[IDCANCEL].Click();
+            }
+            EXPECT_EQ(call.Result(), 0);
+        }
+    }
+    ExpectLeft(local, {listed, unlisted});
+    EXPECT_THAT(Notices(), IsEmpty());
+}
+
 TEST_F(Deletion, ACommandThatCannotBeMetFailsWithoutAWindow)
 {
     sim::Recorder& remote = system.AddRecorder();
