@@ -21,8 +21,9 @@ struct DeletionTotals
 /// and two cameras may have one database object. It keeps views of the records, which must outlive it.
 ///
 /// Two records with different paths are two files, even of one name, as a clip and its copy in another folder are. A
-/// record without its path, as a search lists it, is known by its name alone; it stands for one file of that name, so
-/// the first record with a path that comes with or after it is taken as the same file.
+/// record without its path, as a search lists it, is known by its name alone and stands for one file of that name: it
+/// is a repeat of any record of that name taken before it, and when it comes first, the first record with a path that
+/// follows it is a repeat of it.
 class TakenFiles
 {
 public:
