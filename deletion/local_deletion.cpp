@@ -4,6 +4,20 @@
 #include "host/operation_log.h"
 #include "host/shared_state.h"
 
+namespace
+{
+/// A caller may give a camera the record of another, whose database then removes its entry. The row's camera when the
+/// record's database is not listed.
+int CameraOf(const KL_FileRecord& record, const DatabaseList& databases, int row)
+{
+    KL_DatabaseObject* own = record.Get_Database();
+    if (!own || own == databases.GetValueAt(row))
+        return row;
+    const int index = databases.Find(own);
+    return index >= 0 ? index : row;
+}
+} // namespace
+
 bool DeleteRecordedFile(KL_FileRecord& record)
 {
     if (record.remote || record.Get_Connection() != 0 || !record.Get_Full_File_Name())
@@ -30,18 +44,22 @@ LocalDeletion::LocalDeletion(const KL_NetDeleteInfo& info) : m_info(info)
     {
         CameraRecordings chosen = info.options.ChooseNew(index, *found, taken);
         if (CoversVideo(info.options.kind))
-            Add(index, g_VideoDatabases.GetValueAt(index), found->video, std::move(chosen.video));
+            Add(index, g_VideoDatabases, found->video, std::move(chosen.video));
         if (CoversAudio(info.options.kind))
-            Add(index, g_AudioDatabases.GetValueAt(index), found->audio, std::move(chosen.audio));
+            Add(index, g_AudioDatabases, found->audio, std::move(chosen.audio));
     }
 }
 
-void LocalDeletion::Add(int camera, KL_DatabaseObject* database, const FileList& found, FileList chosen)
+void LocalDeletion::Add(int camera, const DatabaseList& databases, const FileList& found, FileList chosen)
 {
     // The others' files are not ours to delete. The dialog counted them, so they are listed all the same, to fail.
+    KL_DatabaseObject* database = databases.GetValueAt(camera);
     const bool isLocal = database && database->Get_Net_Connection() == 0;
-    if (isLocal && !found.IsEmpty())
-        m_loggedCameras.push_back(camera + 1);
+    if (isLocal)
+        for (const KL_FileRecord& record : found)
+            if (const int number = CameraOf(record, databases, camera) + 1;
+                m_loggedCameras.empty() || m_loggedCameras.back() != number)
+                m_loggedCameras.push_back(number);
     for (KL_FileRecord& record : chosen)
     {
         // A caller may give records without their database; their entries are still the camera's to remove.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "deletion/delete_info.h"
+#include "host/shared_state.h"
 
 /// Fills the record's path on the way. A read-only file is deleted too, and stays read-only if that fails. A record of
 /// a remote server is refused: its path would name some other file here.
@@ -46,7 +47,7 @@ private:
         Outcome outcome = Outcome::Untried;
     };
 
-    void Add(int camera, KL_DatabaseObject* database, const FileList& found, FileList chosen);
+    void Add(int camera, const DatabaseList& databases, const FileList& found, FileList chosen);
     FileList RecordsThatAre(Outcome outcome) const;
 
     const KL_NetDeleteInfo& m_info;

@@ -34,8 +34,10 @@ void NetworkDeletion::DeleteObjectRecords(KL_DatabaseObject* database, FileList 
     if (asked.IsEmpty())
         return;
 
-    const int deleted = database->Delete_Records(asked.GetCount(), asked.GetFirst(), TRUE);
-    // A database does not say which ones it kept.
+    // A database does not say which ones it kept, and may count what it did not remove: it can account for no more
+    // files than it was asked about.
+    const int answer = database->Delete_Records(asked.GetCount(), asked.GetFirst(), TRUE);
+    const int deleted = std::clamp(answer, 0, asked.GetCount());
     if (deleted != asked.GetCount())
         m_summary.failed.Append(asked);
     if (deleted > 0)

@@ -60,11 +60,16 @@ enum OwnerKind
 };
 } // namespace
 
-bool TakenFiles::File::operator<(const File& other) const
+bool TakenFiles::Name::operator<(const Name& other) const
 {
     const auto order =
         std::tie(owner, isVideo, daylightSaving) <=> std::tie(other.owner, other.isVideo, other.daylightSaving);
     return std::is_neq(order) ? std::is_lt(order) : path::CompareNoCase(name, other.name) < 0;
+}
+
+bool TakenFiles::PathLess::operator()(std::string_view left, std::string_view right) const
+{
+    return path::CompareNoCase(left, right) < 0;
 }
 
 bool TakenFiles::Take(int camera, bool isVideo, const KL_FileRecord& record)
@@ -81,7 +86,13 @@ bool TakenFiles::Take(int camera, bool isVideo, const KL_FileRecord& record)
         owner.second = reinterpret_cast<uintptr_t>((isVideo ? g_VideoDatabases : g_AudioDatabases).GetValueAt(camera));
     if (!owner.second)
         owner = {kCamera, camera};
-    return m_taken.insert({owner, isVideo, record.Is_KLDST_File(), name}).second;
+
+    Files& files = m_taken[{owner, isVideo, record.Is_KLDST_File(), name}];
+    const std::string_view path = record.Path();
+    if (path.empty())
+        return !std::exchange(files.withoutPath, true) && files.paths.empty();
+    const bool stoodFor = files.withoutPath && files.paths.empty();
+    return files.paths.insert(path).second && !stoodFor;
 }
 
 void DeletionOptions::Admit(const FileList& records)

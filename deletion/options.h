@@ -5,6 +5,7 @@
 #include "foundation/records/event_kind.h"
 #include "host/camera_search.h"
 
+#include <map>
 #include <set>
 
 struct DeletionTotals
@@ -18,6 +19,11 @@ struct DeletionTotals
 
 /// The files that have gone into a count or a deletion, so that each goes once: a caller's list may name a file twice,
 /// and two cameras may have one database object. It keeps views of the records, which must outlive it.
+///
+/// Two records with different paths are two files, even of one name, as a clip and its copy in another folder are. A
+/// record without its path, as a search lists it, is known by its name alone and stands for one file of that name: it
+/// is a repeat of any record of that name taken before it, and when it comes first, the first record with a path that
+/// follows it is a repeat of it.
 class TakenFiles
 {
 public:
@@ -25,7 +31,7 @@ public:
     bool Take(int camera, bool isVideo, const KL_FileRecord& record);
 
 private:
-    struct File
+    struct Name
     {
         /// A database object, a server's connection, or the camera when neither is known.
         std::pair<int, uintptr_t> owner;
@@ -33,10 +39,21 @@ private:
         bool daylightSaving;
         std::string_view name;
 
-        bool operator<(const File& other) const;
+        bool operator<(const Name& other) const;
     };
 
-    std::set<File> m_taken;
+    struct PathLess
+    {
+        bool operator()(std::string_view left, std::string_view right) const;
+    };
+
+    struct Files
+    {
+        std::set<std::string_view, PathLess> paths;
+        bool withoutPath = false;
+    };
+
+    std::map<Name, Files> m_taken;
 };
 
 struct DeletionOptions

@@ -1,5 +1,7 @@
 #include "deletion/spans.h"
 
+#include <optional>
+
 namespace
 {
 constexpr int kAssumedClipSeconds = 10;
@@ -29,8 +31,16 @@ MediaSpan WholeDayOf(const KL_SystemTime& time)
 
 MediaSpan SpanOfRecords(const FileList& records)
 {
-    return records.IsEmpty() ? MediaSpan()
-                             : MediaSpan{SpanOf(*records.GetFirst()).start, SpanOf(*records.GetLast()).end};
+    // A caller may give its records in any order.
+    std::optional<MediaSpan> whole;
+    for (const KL_FileRecord& record : records)
+    {
+        const MediaSpan span = SpanOf(record);
+        if (span.Is_Empty())
+            return {};
+        whole = whole ? MediaSpan{std::min(whole->start, span.start), std::max(whole->end, span.end)} : span;
+    }
+    return whole.value_or(MediaSpan());
 }
 
 MediaSpan WithStartBeforeEnd(MediaSpan span)

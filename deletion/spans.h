@@ -5,7 +5,7 @@
 
 MediaSpan WholeDayOf(const KL_SystemTime& time);
 
-/// From the start of the first record to the end of the last. Empty without records, or when one of the two tells no
+/// From the earliest start of the records to their latest end. Empty without records, or when one of them tells no
 /// time.
 MediaSpan SpanOfRecords(const FileList& records);
 

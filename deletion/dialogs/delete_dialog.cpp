@@ -21,6 +21,12 @@ FileList ListOf(KL_DeleteLogDlg::Records records)
     return list;
 }
 
+/// Only a listed camera can be ticked, and so have the records given for it shown and deleted.
+bool HasRow(int camera)
+{
+    return CameraSelection::IsCamera(camera) && camera < ListedCameraCount();
+}
+
 bool IsFirstDatabaseRemote()
 {
     KL_DatabaseObject* first = (g_VideoDatabases.IsEmpty() ? g_AudioDatabases : g_VideoDatabases).GetValueAt(0);
@@ -55,6 +61,8 @@ int KL_DeleteLogDlg::DoModalSpan(bool includeDaylightSaving, const MediaSpan& sp
 
 int KL_DeleteLogDlg::DoModalRecords(int camera, bool audio, Records videoRecords, Records audioRecords)
 {
+    if (!HasRow(camera))
+        return IDCANCEL;
     KL_DatabaseObject* database = (audio ? g_AudioDatabases : g_VideoDatabases).GetValueAt(camera);
     if (database && !IsServerReady(database->Get_Net_Connection(), ServerAccess::Deletion))
         return IDCANCEL;
@@ -70,7 +78,7 @@ int KL_DeleteLogDlg::RunWithRecords(int camera, bool audio, Records videoRecords
 {
     CameraRecordings given{ListOf(videoRecords), ListOf(audioRecords)};
     const MediaSpan span = SpanOfRecords(audio ? given.audio : given.video);
-    if (!CameraSelection::IsCamera(camera) || span.Is_Empty())
+    if (!HasRow(camera) || span.Is_Empty())
         return IDCANCEL;
 
     m_initialOptions.Admit(given.video);

@@ -204,7 +204,7 @@ int Database::Delete_Records(int count, KL_FileRecord* records, BOOL /*flag*/)
         if (clip && DropsFile(*clip))
             deleted += m_recorder.Entries()->Remove(*clip);
     }
-    return deleted;
+    return deleted + m_recorder.faults->overstatedDeletions;
 }
 
 std::span<const Clip> Database::Loaded(const Catalogue& entries, int part) const

@@ -35,6 +35,8 @@ struct RecorderFaults
     bool refuseConnect = false;
     /// It answers "no" when asked whether it is ready for a backup or a deletion.
     bool notReady = false;
+    /// Delete_Records answers so many more than it removed, as a database that counts some other way may.
+    int overstatedDeletions = 0;
 
     /// Limits the faults below to the files whose path contains this, in any case.
     std::string onlyFile = {};

@@ -19,17 +19,21 @@ KL_FileRecord Record(const char* name, const char* start = "", const char* end =
     return record;
 }
 
-TEST(DeletionSpans, RunFromTheFirstRecordToTheLast)
+TEST(DeletionSpans, RunFromTheEarliestStartToTheLatestEndInAnyOrder)
 {
     const KL_FileRecord timed = Record("20210409100000003", "20210409100000250", "20210409100330500");
     const KL_FileRecord halfTimed = Record("20210409090000003", "20210409090000250");
     const KL_FileRecord untimed = Record("20210409235955003");
+    // Starts after the first and ends before the last.
+    const KL_FileRecord inside = Record("20210409120000003", "20210409120000000", "20210409120500000");
 
     EXPECT_EQ(SpanOfRecords({timed}), (MediaSpan{At("2021-04-09 10:00:00.250"), At("2021-04-09 10:03:30.500")}));
-    EXPECT_EQ(SpanOfRecords({halfTimed, timed, untimed}),
-              (MediaSpan{At("2021-04-09 09:00"), At("2021-04-10 00:00:05")}));
+    for (const FileList& records : {FileList{halfTimed, timed, untimed}, FileList{untimed, inside, timed, halfTimed}})
+        EXPECT_EQ(SpanOfRecords(records), (MediaSpan{At("2021-04-09 09:00"), At("2021-04-10 00:00:05")}));
+    EXPECT_EQ(SpanOfRecords({inside, timed}), (MediaSpan{At("2021-04-09 10:00:00.250"), At("2021-04-09 12:05")}));
     EXPECT_TRUE(SpanOfRecords({}).Is_Empty());
     EXPECT_TRUE(SpanOfRecords({timed, Record("notes")}).Is_Empty());
+    EXPECT_TRUE(SpanOfRecords({timed, Record("notes"), untimed}).Is_Empty());
 }
 
 TEST(DeletionSpans, AnEndThatReachesTheOtherStopsAMinuteShortOfIt)

@@ -213,6 +213,91 @@ TEST_F(Deletion, OnlyANetworkDeletionOffersItsLogEntryToTheHost)
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::server, 0)));
 }
 
+TEST_F(Deletion, RecordsGivenLatestFirstSpanFromTheEarliestStartToTheLatestEnd)
+{
+    Dll().KelBackup_SetLoginInInfor("warden", "");
+    for (const DeleteCommand command : {DeleteCommand::DeleteChannel, DeleteCommand::DeleteFiles})
+    {
+        const std::vector<Recording> given{local.Add({.camera = 1, .start = At("10:30")}),
+                                           local.Add({.camera = 1, .start = At("10:00")})};
+        const Recording between = local.Add({.camera = 2, .start = At("10:15")});
+        Dll().UseCameras(local);
+        const std::vector<KL_FileRecord> records = local.Records(given);
+
+        if (command == DeleteCommand::DeleteChannel)
+        {
+            const auto call = Start(command, DeleteChannelData{FALSE, 0, 2, 0, records.data(), nullptr});
+            const driver::Window dialog = ReadyDialog();
+            EXPECT_EQ(dialog[IDC_DELETE_COUNT].Text(), "3");
+            Confirm(dialog);
+            AcknowledgeSuccess();
+            EXPECT_EQ(call.Result(), 1);
+            ExpectLeft(local, {});
+        }
+        else
+        {
+            const auto call = Start(command, DeleteFilesData{FALSE, 0, 2, records.data()});
+            AcknowledgeSuccess();
+            EXPECT_EQ(call.Result(), 1);
+            ExpectLeft(local, {between});
+            local.Entries()->Remove(between.clip);
+            DeleteFileA(between.file.c_str());
+        }
+        const std::vector<sim::LogEntry> log = system.logEntries.Copy();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().span, (MediaSpan{At("10:00"), At("10:30:10")})) << static_cast<int>(command);
+    }
+}
+
+TEST_F(Deletion, AGivenRecordIsLoggedUnderTheCameraOfItsDatabase)
+{
+    const Recording onRowOne = local.Add({.camera = 1, .start = At("10:00")});
+    const Recording ofCameraTwo = local.Add({.camera = 2, .start = At("10:00")});
+    const Recording ofCameraThree = local.Add({.camera = 3, .start = At("10:05")});
+    Dll().UseCameras(local);
+
+    const std::vector<KL_FileRecord> records = local.Records({ofCameraTwo, ofCameraThree});
+    const auto command = Start(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 2, records.data()});
+    AcknowledgeSuccess();
+    EXPECT_EQ(command.Result(), 1);
+
+    ExpectLeft(local, {onRowOne});
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(testing::Field(&sim::LogEntry::cameraMask, 0b110)));
+}
+
+TEST_F(Deletion, ACameraWithoutARowIsRefusedWithoutAWindowEvenWithADatabase)
+{
+    const Recording listed = local.Add({.camera = 1, .start = At("10:01:05")});
+    const Recording unlisted = local.Add({.camera = 6, .start = At("10:01")});
+    Dll().KelBackup_SetDatabase(local.Video(1), local.Audio(1), TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(local.Video(6), local.Audio(6), FALSE, FALSE);
+    const KL_FileRecord record = local.Record(unlisted);
+    const auto isDialogOpen = [] {
+        return std::ranges::any_of(driver::OpenWindows(),
+                                   [](const driver::Window& each) { return each.Text() == "Delete"; });
+    };
+
+    // Index 1 has a database beyond the cameras listed, and index 5 none.
+    for (const int camera : {1, 5})
+    {
+        for (const DeleteCommand command : {DeleteCommand::DeleteChannel, DeleteCommand::DeleteFiles})
+        {
+            const auto call = command == DeleteCommand::DeleteChannel
+                                  ? Start(command, DeleteChannelData{FALSE, camera, 1, 0, &record, nullptr})
+                                  : Start(command, DeleteFilesData{FALSE, camera, 1, &record});
+            driver::Await("the command to end or show its dialog", [&] { return call.IsDone() || isDialogOpen(); });
+            if (isDialogOpen())
+            {
+                ADD_FAILURE() << "a dialog for camera index " << camera << ", command " << static_cast<int>(command);
+                driver::WaitForWindow("Delete")[IDCANCEL].Click();
+            }
+            EXPECT_EQ(call.Result(), 0);
+        }
+    }
+    ExpectLeft(local, {listed, unlisted});
+    EXPECT_THAT(Notices(), IsEmpty());
+}
+
 TEST_F(Deletion, ACommandThatCannotBeMetFailsWithoutAWindow)
 {
     sim::Recorder& remote = system.AddRecorder();

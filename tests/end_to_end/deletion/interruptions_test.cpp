@@ -1,5 +1,6 @@
 // Deletions that fail in part or are stopped: the user is told the truth about each file, and disk and database agree
 // wherever the module had a say.
+#include "foundation/text.h"
 #include "simulator/support/import_patch.h"
 #include "tests/end_to_end/deletion/fixture.h"
 
@@ -237,6 +238,30 @@ TEST_P(EachRoute, AFileWhoseEntryTheDatabaseKeepsIsFailed)
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 1)));
 }
 
+TEST_P(EachRoute, ADatabaseThatAnswersMoreThanItWasAskedCountsNoMoreThanWasChosen)
+{
+    recorder.Add({.camera = 1, .start = At("10:00")});
+    recorder.Add({.camera = 1, .start = At("10:01")});
+    local.Add({.camera = 2, .start = At("10:00")});
+    for (sim::Recorder* each : {&recorder, &local})
+        each->faults->overstatedDeletions = 2;
+    Dll().KelBackup_SetDatabase(recorder.Video(1), nullptr, TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(local.Video(2), nullptr, FALSE, TRUE);
+
+    const auto command = StartSpan();
+    Confirm(ReadyDialog());
+    AcknowledgeAllDeleted(3);
+    EXPECT_EQ(command.Result(), 1);
+
+    for (const sim::Recorder* each : {&recorder, &local})
+        ExpectLeft(*each, {});
+    std::vector<uint32_t> counts;
+    for (const sim::LogEntry& entry : system.logEntries.Copy())
+        counts.push_back(entry.fileCount);
+    const std::vector<uint32_t> expected = GetParam() ? std::vector<uint32_t>{2, 1} : std::vector<uint32_t>{3};
+    EXPECT_EQ(counts, expected);
+}
+
 TEST_P(EachRoute, AFileWhoseEntryWentAfterTheSearchIsNamedByItsCameraAndName)
 {
     recorder.Add({.camera = 2, .start = At("10:00")});
@@ -267,6 +292,28 @@ TEST_P(EachRoute, AFileThatAListNamesTwiceIsCountedDeletedAndReportedOnce)
 
     ExpectLeft(recorder, {});
     EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, 2)));
+}
+
+TEST_P(EachRoute, AClipAndItsCopyInAnotherFolderAreTwoFilesThoughTheirNamesAreOne)
+{
+    const Recording clip = recorder.Add({.camera = 1, .start = At("10:00")});
+    Dll().UseCameras(recorder);
+    const std::string copyPath = "Copies\\" + clip.relativePath;
+    const std::string copyFile = recorder.Folder() + copyPath;
+    WriteWholeFile(copyFile, ReadWholeFile(clip.file));
+    KL_FileRecord copy = recorder.Record(clip);
+    SafeStrCpy(copy.path, recorder.ReportedPath(copyPath));
+
+    const KL_FileRecord both[] = {recorder.Record(clip), copy};
+    const auto command = Start(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 2, both});
+    // The database has one entry for the name, so its answer falls short and neither can be called deleted. A server
+    // deletes the file of its entry only: the copy stays there, and is named.
+    EXPECT_EQ(AcknowledgeReport(1, 2), Lines({clip.path, copy.path}));
+    EXPECT_EQ(command.Result(), 1);
+
+    EXPECT_FALSE(PathExists(clip.file));
+    EXPECT_EQ(PathExists(copyFile), GetParam());
+    EXPECT_THAT(recorder.ClipsInDatabase(), IsEmpty());
 }
 
 TEST_P(EachRoute, AFileOfADatabaseOnTwoRowsIsCountedDeletedAndReportedOnce)
