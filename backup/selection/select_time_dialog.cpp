@@ -251,7 +251,8 @@ SelectionChoices KL_SelectTimeDlg::Choices() const
 
 bool KL_SelectTimeDlg::ParentAccepts(const SelectionChoices& choices) const
 {
-    const FrameCandidate candidate{choices.span, choices.cameras, TotalsOf(m_found, choices).databases};
+    const FrameCandidate candidate{choices.span, choices.cameras, TotalsOf(m_found, choices).databases,
+                                   ChosenFiles(m_found, choices)};
     return !Parent().Exists() || Parent().Send(kCheckTimeFrameMessage, 0, &candidate) != 0;
 }
 

@@ -127,17 +127,19 @@ TEST_F(TimeSelection, CancellingASearchEndsTheHostsOperation)
     EXPECT_FALSE(command.IsDone());
 }
 
-TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesIsRefused)
+TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesOrAFileIsRefused)
 {
     for (const int camera : {1, 2})
         local.AddEntry({.camera = camera, .start = At("10:59:58"), .size = kKB});
+    local.AddEntry({.start = At("10:59:58"), .kind = FileKind::Audio, .size = kKB});
     local.AddEntry({.start = At("11:30"), .size = kKB});
     local.AddEventDatabase(day);
     Prepare(local);
     const auto command = Open();
     Cameras().ClickRow(1);
+    driver::Combo(selection[IDC_EVENT_KIND]).Select(1);
     Toggle({IDC_INCLUDE_DATABASES});
-    EXPECT_EQ(Confirm().size(), 3U);
+    EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 1 : 1 Files, 1.00 KB", "  MDB : 1 Files, 2.00 KB"));
 
     const auto expectRefusal = [&] {
         selection[IDOK].Click();
@@ -146,9 +148,15 @@ TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesIsRefused)
         EXPECT_THAT(box.text, StartsWith("Time Frame Overlapping Conflict"));
     };
 
+    // The first frame's last clip reaches into this span, though its choice does not.
     AddAnother("11:00:01", "12:00");
-    Cameras().ClickRow(1);
-    EXPECT_EQ(Confirm().size(), 5U) << "the first frame's last clip reaches into this span, but its choice does not";
+    expectRefusal();
+    // The audio clip of that camera and second has the same name, and is another file.
+    driver::Combo(selection[IDC_EVENT_KIND]).Select(2);
+    Toggle({IDC_INCLUDE_DATABASES});
+    expectRefusal();
+    Toggle({IDC_INCLUDE_DATABASES});
+    EXPECT_EQ(Confirm().size(), 5U);
 
     AddAnother("10:30", "12:00");
     expectRefusal();
