@@ -131,9 +131,11 @@ void KL_Backup2HDDlg::OnOK()
         MessageBoxIds(IDS_FAIL, IDS_ERROR);
         return;
     }
-    HandToHost(*span, folder);
-    SaveLastBackupPath(m_path);
+    // The window stays until the host has carried the request out, but from here on it takes neither a second OK nor
+    // a Cancel, whoever pumps its messages.
     EndDialog(IDOK);
+    SaveLastBackupPath(m_path);
+    HandToHost(*span, folder);
 }
 
 void KL_Backup2HDDlg::HandToHost(const MediaSpan& span, const std::string& folder) const
