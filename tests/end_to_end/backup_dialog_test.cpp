@@ -62,6 +62,18 @@ TEST_F(BackupDialog, WhatIsTakenOutOfTheTreeIsNeitherCountedNorSaved)
     ExpectSaved(folder, kept);
 }
 
+TEST_F(BackupDialog, ANewFrameCoversTodayToItsLastMillisecond)
+{
+    const std::string today = KL_SystemTime::Now().Get_Format_String("Y-M-D ");
+    local.Add({.camera = 1, .start = sim::At(today + "00:00")});
+    local.Add({.camera = 2, .start = sim::At(today + "23:59:59.500")});
+    Prepare(local);
+    const auto command = OpenEmpty();
+    AddAnother();
+    AwaitSearch();
+    EXPECT_THAT(Counts(), ElementsAre("1 + 0", "1 + 0"));
+}
+
 TEST_F(BackupDialog, TenFramesAreTheMostAndOnlyVideoBringsTheSoloPlayer)
 {
     constexpr int kMostFrames = 10;
