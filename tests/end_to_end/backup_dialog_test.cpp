@@ -111,6 +111,17 @@ TEST_F(BackupDialog, ABackupThatDoesNotFitCannotBeStarted)
     EXPECT_TRUE(backup[IDOK].IsEnabled());
 }
 
+TEST_F(BackupDialog, ASizeBeyondEverySignedNumberLeavesNothingFree)
+{
+    local.AddEntry({.start = At("10:05"), .size = (uint64_t{1} << 63) + 16 * kKB * kKB});
+    StartFromPath("s:\\");
+    Prepare(local);
+    const auto command = OpenWithHour();
+    EXPECT_EQ(backup[IDC_TOTAL_SIZE].Text(), "8.00 MB");
+    EXPECT_THAT(backup[IDC_FREE_SIZE].Text(), testing::StartsWith("-"));
+    EXPECT_FALSE(backup[IDOK].IsEnabled());
+}
+
 TEST_F(BackupDialog, OnlyABackupSavesTheSettings)
 {
     local.Add({.start = At("10:05")});
