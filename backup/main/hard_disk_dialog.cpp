@@ -38,7 +38,8 @@ std::vector<uint32_t> CamerasOnRecordingDevices(const KL_Array<int>& rows)
 } // namespace
 
 KL_Backup2HDDlg::KL_Backup2HDDlg(HWND parent, int languageIndex, const KL_Callback& callback, const MediaSpan& span)
-    : KL_LanguageDlg(IDD_BACKUP_TO_HARD_DISK, parent, languageIndex), m_callback(callback), m_initialSpan(span)
+    : KL_LanguageDlg(IDD_BACKUP_TO_HARD_DISK, parent, languageIndex), m_callback(callback),
+      m_initialSpan(span.InOrder())
 {
     MapNotify(IDC_CAMERA_LIST, NM_CLICK, [this] {
         m_cameras.ToggleRowUnderCursor();

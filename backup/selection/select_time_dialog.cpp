@@ -52,7 +52,8 @@ KL_SelectTimeDlg::KL_SelectTimeDlg(BackupOptions& options, HWND parent, const KL
 
 int KL_SelectTimeDlg::DoModal(KL_Schedule& frame)
 {
-    m_span = frame.span.Is_Empty() ? DefaultSpanOn(KL_SystemTime::Now()) : frame.span;
+    // A host may give its ends the wrong way round.
+    m_span = frame.span.Is_Empty() ? DefaultSpanOn(KL_SystemTime::Now()) : frame.span.InOrder();
     if (!frame.span.Is_Empty() && !frame.cameras.IsEmpty())
         m_given = *frame.cameras.GetFirst();
 

@@ -2,7 +2,7 @@
 #include "foundation/profile.h"
 #include "resources/resource.h"
 #include "simulator/driver/pickers.h"
-#include "tests/end_to_end/end_to_end.h"
+#include "tests/end_to_end/time_selection.h"
 
 using sim::At;
 using testing::ElementsAre;
@@ -179,4 +179,16 @@ TEST_F(HardDiskDialog, HandsItsRequestOverOnceAndAnswersOneWhateverIsPressedWhil
         EXPECT_EQ(requests.size(), 1U);
         callback.listener = nullptr;
     }
+}
+
+TEST_F(HardDiskDialog, ShowsAndHandsOverTheHostsSpanInOrder)
+{
+    List(1, {.type = kRecordingDevice});
+    block.span = {block.span.end, block.span.start};
+    const auto command = Open();
+    EXPECT_EQ(PickedSpan(dialog), "20210409100000 ~ 20210409110000");
+    dialog[IDOK].Click();
+    EXPECT_EQ(command.Result(), 1);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].span, (MediaSpan{block.span.end, block.span.start}));
 }

@@ -224,10 +224,11 @@ TEST_F(JobCommands, APointFindsTheClipThatBeginsSecondsLaterOnTheNextDayOrYear)
     Prepare(1);
     ASSERT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{3, 1, points.data()}), 1);
 
-    const auto backup = Start(BackupCommand::RunSchedule, BackupRunData{.span = {points.front(), points.back()}});
+    // The job's span is given the wrong way round.
+    const auto backup = Start(BackupCommand::RunSchedule, BackupRunData{.span = {points.back(), points.front()}});
     const driver::Window dialog = driver::WaitForWindowWith(IDC_TIME_FRAME_TREE);
     EXPECT_THAT(driver::Tree(dialog[IDC_TIME_FRAME_TREE]).Items(),
-                testing::Contains(testing::StartsWith("  Camera 1 : 3 Files")));
+                ElementsAre("4/9/2021 10:59:58 ~ 12/31/2021 23:59:58", testing::StartsWith("  Camera 1 : 3 Files")));
     dialog[IDCANCEL].Click();
 }
 

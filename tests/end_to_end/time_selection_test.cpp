@@ -205,6 +205,34 @@ TEST_F(TimeSelection, TheHostsClipsStandForTheirCameraUntilTheSpanChanges)
     EXPECT_THAT(Counts(), ElementsAre("1 + 0", "3 + 0"));
 }
 
+TEST_F(TimeSelection, AHostsSpanOrClipsInTheWrongOrderOpenOnTheSpanInOrder)
+{
+    std::vector<sim::Recording> clips;
+    for (const char* start : {"10:10", "10:00", "10:05"})
+        clips.push_back(local.Add({.start = At(start)}));
+    Prepare(local);
+    const std::string date = day.Get_Format_String("YMD");
+    {
+        const auto command =
+            Open(BackupCommand::DoModalDays,
+                 BackupDaysData{.host = &callback, .span = {At("11:00"), At("10:00")}, .callbackVersion = 3});
+        AwaitSearch();
+        EXPECT_EQ(PickedSpan(selection), date + "100000 ~ " + date + "110000");
+        EXPECT_THAT(Counts(), ElementsAre("3 + 0"));
+        EXPECT_TRUE(selection[IDOK].IsEnabled());
+        selection[IDCANCEL].Click();
+        selection.WaitUntilClosed();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
+    }
+    const std::vector<KL_FileRecord> records = local.Records(clips);
+    const auto command =
+        Open(BackupCommand::DoModalEasy, BackupEasyData{.videoCount = 3, .videoRecords = records.data()});
+    AwaitSearch();
+    EXPECT_EQ(PickedSpan(selection), date + "100000 ~ " + date + "101010");
+    EXPECT_THAT(Counts(), ElementsAre("3 + 0"));
+}
+
 TEST_F(TimeSelection, ACameraWithoutDatabasesIsAskedOfTheHost)
 {
     const std::vector<KL_FileRecord> records =
