@@ -248,6 +248,41 @@ TEST_F(TimeSelection, ACameraWithoutDatabasesIsAskedOfTheHost)
     EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 1 : 1 Files, 1.00 KB"));
 }
 
+TEST_F(TimeSelection, AFileThatTheHostNamesSeveralTimesIsCountedOnceHereAndInTheDeletion)
+{
+    // The rollback clip has the same name and is another file.
+    const sim::Recording clip = local.Add({.start = At("10:05"), .size = kKB});
+    const sim::Recording rollback = local.Add({.start = At("10:05"), .daylightSaving = true, .size = kKB});
+    std::vector<KL_FileRecord> records = local.Records({clip, clip, rollback, clip});
+    for (KL_FileRecord& record : records)
+        record.Set_Database(nullptr);
+    callback.On<KLBKCB_COMMAND_SELECTTIME_DATA>([&](auto& request) {
+        request.videoCount = static_cast<int32_t>(records.size());
+        request.videoRecords = records.data();
+        return true;
+    });
+    Prepare(local);
+    Dll().KelBackup_SetDatabase(local.Video(2), local.Audio(2), TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(nullptr, nullptr, FALSE, TRUE);
+    {
+        const auto command = Open();
+        Toggle({IDC_INCLUDE_ROLLBACK});
+        EXPECT_THAT(Counts(), ElementsAre("0 + 0", "2 + 0"));
+        EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 2 : 2 Files, 2.00 KB"));
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
+    }
+
+    const auto command =
+        Start(DeleteCommand::DeleteSpanEx,
+              DeleteSpanExData{.callbackVersion = 3, .host = &callback, .span = Hour(), .includeDaylightSaving = TRUE});
+    const driver::Window deletion = driver::WaitForWindow("Delete");
+    deletion[IDOK].WaitUntilUsable();
+    EXPECT_THAT(driver::List(deletion[IDC_CAMERA_LIST]).Column(1), ElementsAre("0 + 0", "2 + 0"));
+    deletion[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
 TEST_F(TimeSelection, AChosenFileWithoutAUsablePathIsReportedAsNotBackedUp)
 {
     local.Add({.start = At("10:05")});
