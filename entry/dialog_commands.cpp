@@ -54,7 +54,7 @@ bool BackupCmd_RunSchedule(const BackupRunData& data)
         span.end.Set_Time(23, 59, 59, 0);
     return OpenPreparedDialog([&](KL_BackupDlg& dialog) {
         LockGuard filling(g_CurrentJobLock);
-        g_CurrentJob->SetSpan(span);
+        g_CurrentJob->SetSpan(span.InOrder());
         const KL_Schedule frame = g_CurrentJob->Frame();
         filling.Unlock();
         return dialog.DoModal_Schedule({0, data.host}, frame);

@@ -87,6 +87,8 @@ struct MediaSpan
     void Clear() { *this = {}; }
 
     bool Is_Empty() const { return start.Is_Empty() || end.Is_Empty(); }
+    /// The same two times, the earlier first.
+    MediaSpan InOrder() const { return end < start ? MediaSpan{end, start} : *this; }
     bool Contains(const KL_SystemTime& time) const { return start <= time && time <= end; }
 
     bool Is_Overlap(const MediaSpan& other) const

@@ -1,10 +1,13 @@
 #include "host/camera_search.h"
 
+#include "foundation/path.h"
 #include "foundation/text.h"
 #include "host/day_ranges.h"
 #include "host/records.h"
 #include "host/remote/client.h"
 #include "host/shared_state.h"
+
+#include <unordered_set>
 
 namespace
 {
@@ -94,15 +97,25 @@ bool SearchDatabase(KL_DatabaseObject& database, const MediaSpan& span, const st
     return true;
 }
 
+/// What tells one of a camera's files of one kind from another. The file of the hour that daylight saving repeats has
+/// the same name as the one of its first pass.
+std::string IdentityOf(const KL_FileRecord& record)
+{
+    return path::ToLower(record.Name()) + '\0' + (record.Is_KLDST_File() ? '1' : '0') + path::ToLower(record.Path());
+}
+
+/// A host may name a file more than once; it is kept once.
 FileList KeepInSpan(const KL_FileRecord* records, int count, const MediaSpan& span, ServerAccess purpose)
 {
     FileList kept;
+    std::unordered_set<std::string> keptFiles;
     for (int index = 0; records && index < count; ++index)
     {
         // A deletion takes only what begins inside the span.
         const KL_FileRecord& record = records[index];
         const bool byOverlap = purpose == ServerAccess::Backup && record.Has_Times();
-        if (byOverlap ? span.Is_Overlap(record.Span()) : span.Contains(record.Name_Time()))
+        if ((byOverlap ? span.Is_Overlap(record.Span()) : span.Contains(record.Name_Time())) &&
+            keptFiles.insert(IdentityOf(record)).second)
             kept.Add(record);
     }
     return kept;

@@ -6,7 +6,8 @@
 namespace
 {
 constexpr int kLongestClipMinutes = 5;
-constexpr int64_t kWidestGap = 5 * KL_SystemTime::kSecond;
+constexpr int kWidestGapSeconds = 5;
+constexpr int64_t kWidestGap = kWidestGapSeconds * KL_SystemTime::kSecond;
 
 using Candidate = std::optional<KL_FileRecord>;
 using NeighbourQuery = decltype(&KL_DatabaseObject::Get_Prev_File);
@@ -41,9 +42,11 @@ Candidate Nearer(const Candidate& previous, const Candidate& next, const KL_Syst
 
 std::optional<KL_FileRecord> FindVideoFileAt(uint32_t cameraId, int cameraIndex, const KL_SystemTime& time)
 {
-    // Just after midnight the clip may have begun the day before.
+    // Just after midnight the clip may have begun the day before, and just before it the next one may begin the day
+    // after, of the next year too.
     MediaSpan days{time, time};
     days.start.Sub_Minute(kLongestClipMinutes);
+    days.end.Add_Second(kWidestGapSeconds);
     KL_DatabaseObject* database = g_VideoDatabases.GetValueAt(cameraIndex);
     if (!database || !OpenDaysOf(*database, days))
         return std::nullopt;

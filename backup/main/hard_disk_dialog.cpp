@@ -38,7 +38,8 @@ std::vector<uint32_t> CamerasOnRecordingDevices(const KL_Array<int>& rows)
 } // namespace
 
 KL_Backup2HDDlg::KL_Backup2HDDlg(HWND parent, int languageIndex, const KL_Callback& callback, const MediaSpan& span)
-    : KL_LanguageDlg(IDD_BACKUP_TO_HARD_DISK, parent, languageIndex), m_callback(callback), m_initialSpan(span)
+    : KL_LanguageDlg(IDD_BACKUP_TO_HARD_DISK, parent, languageIndex), m_callback(callback),
+      m_initialSpan(span.InOrder())
 {
     MapNotify(IDC_CAMERA_LIST, NM_CLICK, [this] {
         m_cameras.ToggleRowUnderCursor();
@@ -131,9 +132,11 @@ void KL_Backup2HDDlg::OnOK()
         MessageBoxIds(IDS_FAIL, IDS_ERROR);
         return;
     }
-    HandToHost(*span, folder);
-    SaveLastBackupPath(m_path);
+    // The window stays until the host has carried the request out, but from here on it takes neither a second OK nor
+    // a Cancel, whoever pumps its messages.
     EndDialog(IDOK);
+    SaveLastBackupPath(m_path);
+    HandToHost(*span, folder);
 }
 
 void KL_Backup2HDDlg::HandToHost(const MediaSpan& span, const std::string& folder) const

@@ -10,7 +10,7 @@
 class KL_Backup2HDDlg : public KL_LanguageDlg
 {
 public:
-    /// With an empty span the pickers start at the present time.
+    /// With an empty span the pickers start at the present time, and a span the wrong way round is shown in order.
     KL_Backup2HDDlg(HWND parent, int languageIndex, const KL_Callback& callback, const MediaSpan& span);
 
 private:

@@ -55,3 +55,31 @@ SelectionTotals TotalsOf(const FoundFiles& found, const SelectionChoices& choice
     }
     return totals;
 }
+
+KL_Schedule ChosenFiles(const FoundFiles& found, const SelectionChoices& choices)
+{
+    const BackupOptions options = choices.options;
+    KL_Schedule chosen;
+    if (options.includeDatabases)
+        chosen.databaseFiles = found.databases;
+    if (options.includeBookmarks)
+        chosen.bookmarkFiles = found.bookmarks;
+    const auto takeClips = [&](bool covered, const KL_FileGroup& clips, KL_FileGroup& taken) {
+        if (covered)
+            for (const KL_FileRecord& clip : clips.files)
+                if (IsClipWanted(clip, options))
+                    taken.Add(clip);
+    };
+    for (const int index : choices.cameras)
+    {
+        const FoundCamera* camera = found.cameras.GetAt(index);
+        if (!camera)
+            continue;
+        FrameCamera& taken = chosen.Camera(index);
+        takeClips(CoversVideo(choices.kind), camera->video, taken.video);
+        takeClips(CoversAudio(choices.kind), camera->audio, taken.audio);
+        if (options.includeObjectIndex)
+            taken.objectIndex = camera->objectIndex;
+    }
+    return chosen;
+}

@@ -48,3 +48,5 @@ struct SelectionTotals
 bool IsClipWanted(const KL_FileRecord& clip, BackupOptions options);
 /// Goes by the cameras' last Recount.
 SelectionTotals TotalsOf(const FoundFiles& found, const SelectionChoices& choices);
+/// Copies of the files that the choices cover, as they were found: what a frame of them would carry.
+KL_Schedule ChosenFiles(const FoundFiles& found, const SelectionChoices& choices);

@@ -52,7 +52,8 @@ KL_SelectTimeDlg::KL_SelectTimeDlg(BackupOptions& options, HWND parent, const KL
 
 int KL_SelectTimeDlg::DoModal(KL_Schedule& frame)
 {
-    m_span = frame.span.Is_Empty() ? DefaultSpanOn(KL_SystemTime::Now()) : frame.span;
+    // A host may give its ends the wrong way round.
+    m_span = frame.span.Is_Empty() ? DefaultSpanOn(KL_SystemTime::Now()) : frame.span.InOrder();
     if (!frame.span.Is_Empty() && !frame.cameras.IsEmpty())
         m_given = *frame.cameras.GetFirst();
 
@@ -251,7 +252,8 @@ SelectionChoices KL_SelectTimeDlg::Choices() const
 
 bool KL_SelectTimeDlg::ParentAccepts(const SelectionChoices& choices) const
 {
-    const FrameCandidate candidate{choices.span, choices.cameras, TotalsOf(m_found, choices).databases};
+    const FrameCandidate candidate{choices.span, choices.cameras, TotalsOf(m_found, choices).databases,
+                                   ChosenFiles(m_found, choices)};
     return !Parent().Exists() || Parent().Send(kCheckTimeFrameMessage, 0, &candidate) != 0;
 }
 

@@ -15,7 +15,7 @@ MediaSpan DefaultSpanOn(const KL_SystemTime& date)
 {
     MediaSpan day{date, date};
     day.start.Set_Time(0, 0, 0, 0);
-    day.end.Set_Time(23, 59, 59, 0);
+    day.end.Set_Time(23, 59, 59, kLastMillisecond);
     return day;
 }
 

@@ -3,7 +3,7 @@
 
 #include "foundation/system_time.h"
 
-/// From midnight to 23:59:59.000.
+/// From midnight to the close of the day's last second, 23:59:59.999, as a picked end closes its second.
 MediaSpan DefaultSpanOn(const KL_SystemTime& date);
 
 // The end that the user moved gives way, never the other one. A start is at the beginning of its second, an end at the

@@ -62,6 +62,18 @@ TEST_F(BackupDialog, WhatIsTakenOutOfTheTreeIsNeitherCountedNorSaved)
     ExpectSaved(folder, kept);
 }
 
+TEST_F(BackupDialog, ANewFrameCoversTodayToItsLastMillisecond)
+{
+    const std::string today = KL_SystemTime::Now().Get_Format_String("Y-M-D ");
+    local.Add({.camera = 1, .start = sim::At(today + "00:00")});
+    local.Add({.camera = 2, .start = sim::At(today + "23:59:59.500")});
+    Prepare(local);
+    const auto command = OpenEmpty();
+    AddAnother();
+    AwaitSearch();
+    EXPECT_THAT(Counts(), ElementsAre("1 + 0", "1 + 0"));
+}
+
 TEST_F(BackupDialog, TenFramesAreTheMostAndOnlyVideoBringsTheSoloPlayer)
 {
     constexpr int kMostFrames = 10;
@@ -97,6 +109,17 @@ TEST_F(BackupDialog, ABackupThatDoesNotFitCannotBeStarted)
     EXPECT_FALSE(backup[IDOK].IsEnabled());
     Delete({0, 0});
     EXPECT_TRUE(backup[IDOK].IsEnabled());
+}
+
+TEST_F(BackupDialog, ASizeBeyondEverySignedNumberLeavesNothingFree)
+{
+    local.AddEntry({.start = At("10:05"), .size = (uint64_t{1} << 63) + 16 * kKB * kKB});
+    StartFromPath("s:\\");
+    Prepare(local);
+    const auto command = OpenWithHour();
+    EXPECT_EQ(backup[IDC_TOTAL_SIZE].Text(), "8.00 MB");
+    EXPECT_THAT(backup[IDC_FREE_SIZE].Text(), testing::StartsWith("-"));
+    EXPECT_FALSE(backup[IDOK].IsEnabled());
 }
 
 TEST_F(BackupDialog, OnlyABackupSavesTheSettings)

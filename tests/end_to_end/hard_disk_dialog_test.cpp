@@ -2,7 +2,7 @@
 #include "foundation/profile.h"
 #include "resources/resource.h"
 #include "simulator/driver/pickers.h"
-#include "tests/end_to_end/end_to_end.h"
+#include "tests/end_to_end/time_selection.h"
 
 using sim::At;
 using testing::ElementsAre;
@@ -144,4 +144,51 @@ TEST_F(HardDiskDialog, NeedsAParentAndFallsBackFromAnUnusableFolder)
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), ui.Window().Handle());
     EXPECT_THAT(dialog[IDC_TARGET_FOLDER].Text(), testing::AllOf(StartsWith("C:\\"), testing::HasSubstr("\\Backup\\")));
     EXPECT_FALSE(dialog[IDOK].IsEnabled()) << "there is no camera";
+}
+
+TEST_F(HardDiskDialog, HandsItsRequestOverOnceAndAnswersOneWhateverIsPressedWhileTheHostWorks)
+{
+    List(1, {.type = kRecordingDevice});
+    for (const int button : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(button);
+        requests.clear();
+        std::atomic<bool> working = false;
+        std::atomic<bool> done = false;
+        callback.listener = [&](const std::string& call) {
+            if (!call.starts_with("OnCommand"))
+                return;
+            working = true;
+            // A host that shows its own progress keeps the messages of its thread flowing.
+            while (!done)
+            {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+                {
+                    TranslateMessage(&message);
+                    DispatchMessageA(&message);
+                }
+            }
+        };
+        const auto command = Open();
+        dialog[IDOK].ClickWithoutWaiting();
+        ASSERT_TRUE(WaitUntil([&] { return working.load(); }));
+        dialog[button].Click();
+        done = true;
+        EXPECT_EQ(command.Result(), 1);
+        EXPECT_EQ(requests.size(), 1U);
+        callback.listener = nullptr;
+    }
+}
+
+TEST_F(HardDiskDialog, ShowsAndHandsOverTheHostsSpanInOrder)
+{
+    List(1, {.type = kRecordingDevice});
+    block.span = {block.span.end, block.span.start};
+    const auto command = Open();
+    EXPECT_EQ(PickedSpan(dialog), "20210409100000 ~ 20210409110000");
+    dialog[IDOK].Click();
+    EXPECT_EQ(command.Result(), 1);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].span, (MediaSpan{block.span.end, block.span.start}));
 }

@@ -208,6 +208,30 @@ TEST_F(JobCommands, ADatabaseFileKeepsItsWholeNameOnTheMedium)
     });
 }
 
+TEST_F(JobCommands, APointFindsTheClipThatBeginsSecondsLaterOnTheNextDayOrYear)
+{
+    const std::pair<const char*, const char*> gaps[] = {
+        {"2021-04-09 10:59:58", "2021-04-09 11:00:01"},
+        {"2021-04-09 23:59:58", "2021-04-10 00:00:01"},
+        {"2021-12-31 23:59:58", "2022-01-01 00:00:01"},
+    };
+    std::vector<SYSTEMTIME> points;
+    for (const auto& [before, clip] : gaps)
+    {
+        local.Add({.start = sim::At(clip)});
+        points.push_back(sim::At(before));
+    }
+    Prepare(1);
+    ASSERT_EQ(Give(BackupCommand::AddDaysByMask, BackupAddByMaskData{3, 1, points.data()}), 1);
+
+    // The job's span is given the wrong way round.
+    const auto backup = Start(BackupCommand::RunSchedule, BackupRunData{.span = {points.back(), points.front()}});
+    const driver::Window dialog = driver::WaitForWindowWith(IDC_TIME_FRAME_TREE);
+    EXPECT_THAT(driver::Tree(dialog[IDC_TIME_FRAME_TREE]).Items(),
+                ElementsAre("4/9/2021 10:59:58 ~ 12/31/2021 23:59:58", testing::StartsWith("  Camera 1 : 3 Files")));
+    dialog[IDCANCEL].Click();
+}
+
 TEST_F(JobCommands, TheyFailWithoutAJobAPointerOrAFile)
 {
     using Type = BackupAddFileData::Type;

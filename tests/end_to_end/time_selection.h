@@ -1,8 +1,21 @@
 // The fixture of the tests that build time frames in the "Select Backup Time" dialog.
 #pragma once
 
+#include "foundation/text.h"
 #include "resources/resource.h"
 #include "tests/end_to_end/end_to_end.h"
+
+/// What the four pickers of a span show, to the second: "20210409100000 ~ 20210409110000".
+inline std::string PickedSpan(const driver::Window& dialog)
+{
+    const auto shown = [&](int datePicker, int timePicker) {
+        const SYSTEMTIME date = driver::DateTimePicker(dialog[datePicker]).Time();
+        const SYSTEMTIME time = driver::DateTimePicker(dialog[timePicker]).Time();
+        return Format("%04d%02d%02d%02d%02d%02d", date.wYear, date.wMonth, date.wDay, time.wHour, time.wMinute,
+                      time.wSecond);
+    };
+    return shown(IDC_START_DATE, IDC_START_TIME) + " ~ " + shown(IDC_END_DATE, IDC_END_TIME);
+}
 
 class TimeSelection : public EndToEnd
 {

@@ -127,17 +127,19 @@ TEST_F(TimeSelection, CancellingASearchEndsTheHostsOperation)
     EXPECT_FALSE(command.IsDone());
 }
 
-TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesIsRefused)
+TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesOrAFileIsRefused)
 {
     for (const int camera : {1, 2})
         local.AddEntry({.camera = camera, .start = At("10:59:58"), .size = kKB});
+    local.AddEntry({.start = At("10:59:58"), .kind = FileKind::Audio, .size = kKB});
     local.AddEntry({.start = At("11:30"), .size = kKB});
     local.AddEventDatabase(day);
     Prepare(local);
     const auto command = Open();
     Cameras().ClickRow(1);
+    driver::Combo(selection[IDC_EVENT_KIND]).Select(1);
     Toggle({IDC_INCLUDE_DATABASES});
-    EXPECT_EQ(Confirm().size(), 3U);
+    EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 1 : 1 Files, 1.00 KB", "  MDB : 1 Files, 2.00 KB"));
 
     const auto expectRefusal = [&] {
         selection[IDOK].Click();
@@ -146,9 +148,15 @@ TEST_F(TimeSelection, AFrameThatRepeatsACameraOrTheDatabasesIsRefused)
         EXPECT_THAT(box.text, StartsWith("Time Frame Overlapping Conflict"));
     };
 
+    // The first frame's last clip reaches into this span, though its choice does not.
     AddAnother("11:00:01", "12:00");
-    Cameras().ClickRow(1);
-    EXPECT_EQ(Confirm().size(), 5U) << "the first frame's last clip reaches into this span, but its choice does not";
+    expectRefusal();
+    // The audio clip of that camera and second has the same name, and is another file.
+    driver::Combo(selection[IDC_EVENT_KIND]).Select(2);
+    Toggle({IDC_INCLUDE_DATABASES});
+    expectRefusal();
+    Toggle({IDC_INCLUDE_DATABASES});
+    EXPECT_EQ(Confirm().size(), 5U);
 
     AddAnother("10:30", "12:00");
     expectRefusal();
@@ -197,6 +205,34 @@ TEST_F(TimeSelection, TheHostsClipsStandForTheirCameraUntilTheSpanChanges)
     EXPECT_THAT(Counts(), ElementsAre("1 + 0", "3 + 0"));
 }
 
+TEST_F(TimeSelection, AHostsSpanOrClipsInTheWrongOrderOpenOnTheSpanInOrder)
+{
+    std::vector<sim::Recording> clips;
+    for (const char* start : {"10:10", "10:00", "10:05"})
+        clips.push_back(local.Add({.start = At(start)}));
+    Prepare(local);
+    const std::string date = day.Get_Format_String("YMD");
+    {
+        const auto command =
+            Open(BackupCommand::DoModalDays,
+                 BackupDaysData{.host = &callback, .span = {At("11:00"), At("10:00")}, .callbackVersion = 3});
+        AwaitSearch();
+        EXPECT_EQ(PickedSpan(selection), date + "100000 ~ " + date + "110000");
+        EXPECT_THAT(Counts(), ElementsAre("3 + 0"));
+        EXPECT_TRUE(selection[IDOK].IsEnabled());
+        selection[IDCANCEL].Click();
+        selection.WaitUntilClosed();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
+    }
+    const std::vector<KL_FileRecord> records = local.Records(clips);
+    const auto command =
+        Open(BackupCommand::DoModalEasy, BackupEasyData{.videoCount = 3, .videoRecords = records.data()});
+    AwaitSearch();
+    EXPECT_EQ(PickedSpan(selection), date + "100000 ~ " + date + "101010");
+    EXPECT_THAT(Counts(), ElementsAre("3 + 0"));
+}
+
 TEST_F(TimeSelection, ACameraWithoutDatabasesIsAskedOfTheHost)
 {
     const std::vector<KL_FileRecord> records =
@@ -210,6 +246,41 @@ TEST_F(TimeSelection, ACameraWithoutDatabasesIsAskedOfTheHost)
     Dll().KelBackup_SetDatabase(nullptr, nullptr, TRUE, TRUE);
     const auto command = Open();
     EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 1 : 1 Files, 1.00 KB"));
+}
+
+TEST_F(TimeSelection, AFileThatTheHostNamesSeveralTimesIsCountedOnceHereAndInTheDeletion)
+{
+    // The rollback clip has the same name and is another file.
+    const sim::Recording clip = local.Add({.start = At("10:05"), .size = kKB});
+    const sim::Recording rollback = local.Add({.start = At("10:05"), .daylightSaving = true, .size = kKB});
+    std::vector<KL_FileRecord> records = local.Records({clip, clip, rollback, clip});
+    for (KL_FileRecord& record : records)
+        record.Set_Database(nullptr);
+    callback.On<KLBKCB_COMMAND_SELECTTIME_DATA>([&](auto& request) {
+        request.videoCount = static_cast<int32_t>(records.size());
+        request.videoRecords = records.data();
+        return true;
+    });
+    Prepare(local);
+    Dll().KelBackup_SetDatabase(local.Video(2), local.Audio(2), TRUE, TRUE);
+    Dll().KelBackup_SetDatabase(nullptr, nullptr, FALSE, TRUE);
+    {
+        const auto command = Open();
+        Toggle({IDC_INCLUDE_ROLLBACK});
+        EXPECT_THAT(Counts(), ElementsAre("0 + 0", "2 + 0"));
+        EXPECT_THAT(Confirm(), ElementsAre(_, "  Camera 2 : 2 Files, 2.00 KB"));
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
+    }
+
+    const auto command =
+        Start(DeleteCommand::DeleteSpanEx,
+              DeleteSpanExData{.callbackVersion = 3, .host = &callback, .span = Hour(), .includeDaylightSaving = TRUE});
+    const driver::Window deletion = driver::WaitForWindow("Delete");
+    deletion[IDOK].WaitUntilUsable();
+    EXPECT_THAT(driver::List(deletion[IDC_CAMERA_LIST]).Column(1), ElementsAre("0 + 0", "2 + 0"));
+    deletion[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
 }
 
 TEST_F(TimeSelection, AChosenFileWithoutAUsablePathIsReportedAsNotBackedUp)

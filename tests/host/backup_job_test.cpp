@@ -60,11 +60,14 @@ TEST_F(JobFilling, AClipThatCannotBeUsedIsPassedOver)
     EXPECT_EQ(ClipAt("100530"), "");
 }
 
-TEST_F(JobFilling, TheFirstFiveMinutesOfADayLoadTheDayBeforeToo)
+TEST_F(JobFilling, TheFirstFiveMinutesOfADayLoadTheDayBeforeTooAndItsLastFiveSecondsTheDayAfter)
 {
     ClipAt("000459999");
     ClipAt("000500");
-    EXPECT_THAT(video.TakeCalls("Open_Day"), ElementsAre("Open_Day_Range 20210408 20210409 0", "Open_Day 20210409 0"));
+    ClipAt("235954999");
+    ClipAt("235955");
+    EXPECT_THAT(video.TakeCalls("Open_Day"), ElementsAre("Open_Day_Range 20210408 20210409 0", "Open_Day 20210409 0",
+                                                         "Open_Day 20210409 0", "Open_Day_Range 20210409 20210410 0"));
 }
 
 TEST_F(JobFilling, PointsInAnyOrderGiveEachClipOnceInOrderWithItsOwnCamerasAudio)

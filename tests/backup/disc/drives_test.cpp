@@ -190,5 +190,13 @@ TEST(Capacity, ColorsTheGaugeAndKeepsRoomToSpare)
         EXPECT_EQ(use.AllowsStart(false), expected.startsWithout);
         EXPECT_TRUE(use.AllowsStart(true, true));
     }
+
+    constexpr uint64_t kMB = 1 << 20;
+    const CapacityUse overflowing = CapacityUse::Measure((uint64_t{1} << 63) + 16 * kMB, 8 * kMB);
+    EXPECT_EQ(std::pair(overflowing.percent, overflowing.freeBytes), std::pair(100, -INT64_MAX));
+    EXPECT_FALSE(overflowing.AllowsStart(true));
+    const CapacityUse vast = CapacityUse::Measure(UINT64_MAX - 1, UINT64_MAX);
+    EXPECT_EQ(std::pair(vast.percent, vast.freeBytes), std::pair(99, int64_t{1}));
+    EXPECT_EQ(CapacityUse::Measure(0, UINT64_MAX).freeBytes, INT64_MAX);
 }
 } // namespace

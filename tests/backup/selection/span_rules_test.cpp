@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 using sim::At;
 
 TEST(SpanRules, TheMovedEndGivesWayToTheOrderAndToTheYear)
@@ -35,14 +37,43 @@ TEST(FrameCandidate, ConflictsByTheChosenSpanOverACameraOrTheDatabases)
     const MediaSpan touching{frame.chosenSpan.end, At("2021-04-09 12:00")};
     const MediaSpan following{At("2021-04-09 11:00:01"), touching.end};
 
-    EXPECT_TRUE((FrameCandidate{touching, {1, 2}}.ConflictsWith(frame)));
-    EXPECT_FALSE((FrameCandidate{following, {1, 2}}.ConflictsWith(frame)));
-    EXPECT_FALSE((FrameCandidate{touching, {1}, 1}.ConflictsWith(frame)));
+    EXPECT_TRUE((FrameCandidate{touching, {1, 2}, 0, {}}.ConflictsWith(frame)));
+    EXPECT_FALSE((FrameCandidate{following, {1, 2}, 0, {}}.ConflictsWith(frame)));
+    EXPECT_FALSE((FrameCandidate{touching, {1}, 1, {}}.ConflictsWith(frame)));
 
     frame.databaseFiles.Add({});
-    EXPECT_TRUE((FrameCandidate{touching, {1}, 1}.ConflictsWith(frame)));
-    EXPECT_FALSE((FrameCandidate{touching, {1}, 0}.ConflictsWith(frame)));
+    EXPECT_TRUE((FrameCandidate{touching, {1}, 1, {}}.ConflictsWith(frame)));
+    EXPECT_FALSE((FrameCandidate{touching, {1}, 0, {}}.ConflictsWith(frame)));
 
     frame.chosenSpan.Clear();
-    EXPECT_TRUE((FrameCandidate{following, {2}}.ConflictsWith(frame))) << "the host's job has only the one span";
+    EXPECT_TRUE((FrameCandidate{following, {2}, 0, {}}.ConflictsWith(frame))) << "the host's job has only the one span";
+}
+
+TEST(FrameCandidate, ConflictsByAFileOfTheSameCameraKindAndName)
+{
+    const auto named = [](const char* name) {
+        KL_FileRecord record;
+        std::strcpy(record.name, name);
+        return record;
+    };
+    KL_Schedule frame;
+    frame.chosenSpan = {At("2021-04-09 10:00"), At("2021-04-09 11:00")};
+    frame.Camera(1).video.Add(named("Event20210409105958002.avi"));
+    frame.databaseFiles.Add(named("20210409.mdb"));
+    const MediaSpan following{At("2021-04-09 11:00:01"), At("2021-04-09 12:00")};
+
+    const auto conflicts = [&](int camera, bool audio, const char* name) {
+        FrameCandidate candidate{following, {camera}, 0, {}};
+        FrameCamera& files = candidate.files.Camera(camera);
+        (audio ? files.audio : files.video).Add(named(name));
+        return candidate.ConflictsWith(frame);
+    };
+    EXPECT_TRUE(conflicts(1, false, "EVENT20210409105958002.AVI"));
+    EXPECT_FALSE(conflicts(1, true, "Event20210409105958002.avi"));
+    EXPECT_FALSE(conflicts(2, false, "Event20210409105958002.avi"));
+    EXPECT_FALSE(conflicts(1, false, "Event20210409105959002.avi"));
+
+    FrameCandidate sameDay{following, {}, 1, {}};
+    sameDay.files.databaseFiles.Add(named("20210409.MDB"));
+    EXPECT_TRUE(sameDay.ConflictsWith(frame));
 }
