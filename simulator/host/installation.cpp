@@ -2,7 +2,7 @@
 
 namespace sim
 {
-Installation::Installation()
+Installation::Installation(const std::string& parent) : TempFolder(parent)
 {
     for (const char* name : {kModule, "KLBackup.xml", "KLLQDServer.dll", "KlDBMan.dll", "KlImapi.dll", "NeroAPI.dll"})
         CopyFileA((ProgramFolder() + name).c_str(), (*this / name).c_str(), FALSE);

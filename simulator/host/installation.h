@@ -12,8 +12,9 @@ class Installation : public TempFolder
 public:
     static constexpr const char* kModule = "KLBackup.dll";
 
-    /// Copies the libraries and the language file from the running program's folder.
-    Installation();
+    /// Copies the libraries and the language file from the running program's folder into a new folder, below the
+    /// user's temporary folder unless a parent is given.
+    explicit Installation(const std::string& parent = {});
 
     /// Takes a file out again, before the module is loaded: LeaveOut("KlDBMan.dll").
     void LeaveOut(std::string_view name) const { DeleteFileA((*this / name).c_str()); }
