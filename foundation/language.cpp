@@ -24,11 +24,12 @@ LanguageList::const_iterator FindBySystemIds(const LanguageList& list, int prima
 /// The further languages that the file lists, up to the first without a name. Of two for one system, the first counts.
 LanguageList LoadLanguageList(const KL_MSXMLInterface& file)
 {
+    const XmlChildTexts fields = file.GetChildTexts({"IDS_NEW_LANGUAGE"});
     LanguageList list;
     for (int number = 1;; ++number)
     {
         const auto read = [&](const char* field, const std::string& fallback = {}) {
-            const std::string text = file.GetText({"IDS_NEW_LANGUAGE", Format("LAN_%s_%d", field, number)});
+            const std::string text = fields.Get(Format("LAN_%s_%d", field, number));
             return text.empty() ? fallback : text;
         };
         if (read("NAME").empty())

@@ -31,6 +31,15 @@ VARIANT AsVariant(const ComPtr<IStream>& stream)
     return variant;
 }
 
+/// The text of the node and of all below it, with its white space.
+std::string TextOf(const ComPtr<IXMLDOMNode>& node)
+{
+    UniqueBstr text;
+    if (!node || node->get_text(text.Put()) != S_OK)
+        return {};
+    return WideToAnsi({text.Get(), SysStringLen(text.Get())});
+}
+
 bool IsElementName(std::string_view name)
 {
     const std::wstring wide = AnsiToWide(name);
@@ -39,6 +48,12 @@ bool IsElementName(std::string_view name)
     return !wide.empty() && isLetter(wide.front()) && std::ranges::all_of(wide, mayFollow);
 }
 } // namespace
+
+std::string XmlChildTexts::Get(std::string_view name) const
+{
+    const auto found = m_texts.find(AnsiToWide(name));
+    return found == m_texts.end() ? std::string() : found->second;
+}
 
 bool KL_MSXMLInterface::Load(const std::string& path)
 {
@@ -100,11 +115,26 @@ bool KL_MSXMLInterface::RemoveElement(XmlPath path)
 
 std::string KL_MSXMLInterface::GetText(XmlPath path) const
 {
-    const ComPtr<IXMLDOMNode> element = Find(path);
-    UniqueBstr text;
-    if (!element || element->get_text(text.Put()) != S_OK)
-        return {};
-    return WideToAnsi({text.Get(), SysStringLen(text.Get())});
+    return TextOf(Find(path));
+}
+
+XmlChildTexts KL_MSXMLInterface::GetChildTexts(XmlPath path) const
+{
+    XmlChildTexts texts;
+    const ComPtr<IXMLDOMNode> parent = Find(path);
+    ComPtr<IXMLDOMNode> child;
+    // From sibling to sibling: taking the children by their index may count from the first each time.
+    for (HRESULT more = parent ? parent->get_firstChild(child.Put()) : S_FALSE; more == S_OK && child;)
+    {
+        DOMNodeType type = NODE_INVALID;
+        UniqueBstr name;
+        if (child->get_nodeType(&type) == S_OK && type == NODE_ELEMENT && child->get_nodeName(name.Put()) == S_OK)
+            texts.Add({name.Get(), SysStringLen(name.Get())}, TextOf(child));
+        ComPtr<IXMLDOMNode> next;
+        more = child->get_nextSibling(next.Put());
+        child = std::move(next);
+    }
+    return texts;
 }
 
 bool KL_MSXMLInterface::Init()

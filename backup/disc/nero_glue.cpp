@@ -1,9 +1,12 @@
 #include "backup/disc/nero_glue.h"
 
+#include "foundation/file.h"
 #include "foundation/folders.h"
+#include "foundation/path.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -15,19 +18,32 @@ constexpr const char* kFunctionNames[] = {
 
 UniqueLibrary g_library;
 
-/// Never in the current directory, which may be a folder of recordings that someone else can write to.
+/// The module's folder, then those of PATH.
+std::vector<std::string> FoldersToSearch()
+{
+    std::vector<std::string> folders{g_ModuleFolder};
+    std::string list(GetEnvironmentVariableA("PATH", nullptr, 0), '\0');
+    list.resize(std::min<size_t>(GetEnvironmentVariableA("PATH", list.data(), list.size()), list.size()));
+    for (size_t start = 0; start <= list.size();)
+    {
+        const size_t end = std::min(path::Find(list, ";", start), list.size());
+        folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+/// The copy beside the module comes first, looked at by its full path: the module's folder is one folder even when its
+/// name holds a ";". Never in the current directory, which may be a folder of recordings that someone else can write
+/// to, so a relative folder of PATH is passed over.
 std::string FindLibrary()
 {
-    std::string searchPath(GetEnvironmentVariableA("PATH", nullptr, 0), '\0');
-    searchPath.resize(GetEnvironmentVariableA("PATH", searchPath.data(), searchPath.size()));
-
-    for (const std::string& folders : {g_ModuleFolder, searchPath})
+    for (const std::string& folder : FoldersToSearch())
     {
-        char found[MAX_PATH];
-        const DWORD length =
-            folders.empty() ? 0 : SearchPathA(folders.c_str(), kLibraryName, nullptr, MAX_PATH, found, nullptr);
-        if (length > 0 && length < MAX_PATH)
-            return found;
+        std::string file = path::Join(folder, kLibraryName);
+        const std::optional<FileStatus> status = path::IsAbsolute(folder) ? KL_File::GetStatus(file) : std::nullopt;
+        if (status && !status->IsFolder())
+            return file;
     }
     return {};
 }

@@ -4,7 +4,8 @@
 #include "foundation/records/nero_records.h"
 #include "framework/handles.h"
 
-/// Looks beside the module, then in the folders of PATH. False also when the library lacks one of its functions.
+/// Looks beside the module, then in the absolute folders of PATH, and never in the current directory. False also when
+/// the library lacks one of its functions.
 bool CallNeroAPIGlueConnect();
 void CallNeroAPIGlueDone();
 HMODULE GetNeroAPIModule();

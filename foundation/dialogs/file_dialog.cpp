@@ -16,7 +16,7 @@ KL_FileDlg::KL_FileDlg(FilePurpose purpose, std::string_view filter, HWND parent
 int KL_FileDlg::DoModal()
 {
     const ComApartment apartment;
-    const ChangeCurrentDirectory kept(CurrentDirectory());
+    const KeepCurrentDirectory kept;
     char chosen[MAX_PATH] = {};
     OPENFILENAMEA request{};
     request.lStructSize = sizeof request;

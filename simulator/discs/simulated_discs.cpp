@@ -106,12 +106,15 @@ BOOL WINAPI SpecialFolder(HWND owner, char* folder, int which, BOOL create)
     return SafeStrCpy({folder, MAX_PATH}, path::WithoutBackslash(area));
 }
 
-DWORD WINAPI SearchFile(const char* folders, const char* name, const char* extension, DWORD size, char* found,
-                        char** namePart)
+/// A machine without the SDK has no such file anywhere.
+BOOL WINAPI StatusOfFile(const char* file, GET_FILEEX_INFO_LEVELS level, void* status)
 {
-    if (path::EqualsNoCase(name, kSdkLibrary) && !g_world->sdkInstalled)
-        return 0;
-    return Real<decltype(SearchPathA)>("SearchPathA")(folders, name, extension, size, found, namePart);
+    if (path::EqualsNoCase(path::NameOf(file), kSdkLibrary) && !g_world->sdkInstalled)
+    {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    return Real<decltype(GetFileAttributesExA)>("GetFileAttributesExA")(file, level, status);
 }
 
 HRESULT WINAPI CreateComObject(REFCLSID classId, IUnknown* outer, DWORD context, REFIID interfaceId, void** object)
@@ -164,7 +167,7 @@ SimulatedDiscs::SimulatedDiscs(HMODULE module) : m_letter(FirstFreeLetter())
     patch("GetDriveTypeA", TypeOfDrive);
     patch("QueryDosDeviceA", NameOfDevice);
     patch("SHGetSpecialFolderPathA", SpecialFolder);
-    patch("SearchPathA", SearchFile);
+    patch("GetFileAttributesExA", StatusOfFile);
     patch("CoCreateInstance", CreateComObject);
 }
 

@@ -13,7 +13,8 @@ namespace sim
 class DrivenHost
 {
 public:
-    DrivenHost() = default;
+    /// The module is installed in a new folder below `installationParent`, or below the user's temporary folder.
+    explicit DrivenHost(const std::string& installationParent = {}) : installation(installationParent) {}
     ~DrivenHost();
 
     /// Loads the module when it is first asked for, so the installation and the system can be shaped before.

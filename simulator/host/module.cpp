@@ -1,5 +1,6 @@
 #include "simulator/host/module.h"
 
+#include "foundation/path.h"
 #include "foundation/text.h"
 
 #include <stdexcept>
@@ -8,6 +9,15 @@ namespace sim
 {
 namespace
 {
+/// Windows reads the folder of a library that it searches as a list split at ";". The host then loads the imported
+/// library itself, by its full path, so that the module's import finds it loaded.
+UniqueLibrary LoadImportedLibrary(const std::string& modulePath)
+{
+    const std::string folder = path::FolderOf(modulePath);
+    return UniqueLibrary(path::Contains(folder, ";") ? LoadLibraryA(path::Join(folder, "KLLQDServer.dll").c_str())
+                                                     : nullptr);
+}
+
 UniqueLibrary Load(const std::string& path)
 {
     // The library that the module imports lies beside it.
@@ -18,7 +28,7 @@ UniqueLibrary Load(const std::string& path)
 }
 } // namespace
 
-Module::Module(const std::string& path) : m_library(Load(path)) {}
+Module::Module(const std::string& path) : m_imported(LoadImportedLibrary(path)), m_library(Load(path)) {}
 
 void Module::UseCameras(Recorder& recorder) const
 {

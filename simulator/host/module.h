@@ -11,6 +11,7 @@ namespace sim
 {
 class Module
 {
+    UniqueLibrary m_imported; ///< only where Windows cannot find it by itself
     UniqueLibrary m_library;
 
 public:

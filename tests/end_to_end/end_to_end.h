@@ -23,6 +23,9 @@
 class EndToEnd : public testing::Test, public sim::DrivenHost
 {
 protected:
+    EndToEnd() = default;
+    explicit EndToEnd(const std::string& installationParent) : sim::DrivenHost(installationParent) {}
+
     /// Whatever a test does, the module must have given back all that it took from the sibling libraries. A test that
     /// makes that impossible clears `checkLeaks`.
     void TearDown() override

@@ -14,7 +14,8 @@ constexpr int kHebrew = 11;
 constexpr int kFarsi = 19;
 constexpr TextId kWhich{"IDS_WHICH"};
 
-// Entry 3 repeats entry 1's system, and entry 6 follows a gap.
+// Entry 3 repeats entry 1's system, entry 6 follows a gap, and the burning code of entry 1 stands twice: the first
+// counts, wherever the entry's other fields stand.
 constexpr const char* kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Texts>
   <IDS_WHICH><EN>en</EN><SC>sc</SC><TC>tc</TC><FRA>fra</FRA><HEB>heb</HEB><SRL>srl</SRL><PRS>prs</PRS>
@@ -31,6 +32,7 @@ constexpr const char* kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
     <LAN_OS_SUBID_3>1</LAN_OS_SUBID_3>
     <LAN_NAME_4>Broken</LAN_NAME_4><LAN_XMLID_4>a[</LAN_XMLID_4>
     <LAN_NAME_6>Late</LAN_NAME_6><LAN_XMLID_6>GAP</LAN_XMLID_6><LAN_OS_PRIID_6>99</LAN_OS_PRIID_6>
+    <!-- a later word --><LAN_NEROLAN_1>HEB</LAN_NEROLAN_1>
   </IDS_NEW_LANGUAGE>
 </Texts>)";
 

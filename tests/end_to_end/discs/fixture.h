@@ -28,7 +28,8 @@ enum class Route
 class DiscTest : public EndToEnd
 {
 protected:
-    DiscTest()
+    /// The module is installed below `installationParent`, or below the user's temporary folder.
+    explicit DiscTest(const std::string& installationParent = {}) : EndToEnd(installationParent)
     {
         Add("Backup1.db", "a log database");
         Add("empty.txt", "");
