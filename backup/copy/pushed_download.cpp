@@ -101,7 +101,13 @@ std::optional<DownloadResult> DownloadPushed(const Download& download)
     if (file.size == 0 || ServerVersion(file.server) < kFirstTransferVersion)
         return std::nullopt;
 
-    const uint64_t offset = download.StartOffset(file.size);
+    uint64_t offset = 0;
+    if (download.StartOffset(file.size) > 0)
+    {
+        // Read back by the other route, which every server understands, and closed before the transfer starts.
+        RemoteFile remote(file);
+        offset = download.VerifiedOffset(remote, file.size);
+    }
     DownloadFile local(file.destination, offset, file.size, download.created);
     if (!local.IsOpen())
         return DownloadResult{false, offset};
