@@ -5,18 +5,27 @@
 #include "backup/copy/delete_folder.h"
 #include "backup/copy/download_folder_dialog.h"
 #include "backup/copy/fail_log.h"
+#include "backup/copy/file_identity.h"
 #include "backup/medium/log_databases.h"
 #include "foundation/dialogs/file_dialog.h"
 #include "foundation/file.h"
 #include "foundation/path.h"
 #include "foundation/text.h"
 #include "framework/application.h"
+#include "host/shared_state.h"
 #include "resources/resource.h"
 
 namespace
 {
 constexpr auto kSilentDevice = static_cast<DeviceKind>(6);
 constexpr UINT kPaintInterval = 100;
+
+/// The module's own folder, in which what lies at a download's place is an earlier download.
+bool IsCacheFolder(const std::string& folder)
+{
+    return !g_CacheFolder.empty() &&
+           (path::EqualsNoCase(folder, path::WithBackslash(g_CacheFolder)) || IsSameFile(folder, g_CacheFolder));
+}
 } // namespace
 
 KL_BackupCopyDlg::KL_BackupCopyDlg(HWND parent, const KL_Language* language, DiscBurnerObject* burner)
@@ -110,6 +119,8 @@ bool KL_BackupCopyDlg::ChooseDownloadFolder(uint64_t neededBytes)
     if (choice.DoModal(neededBytes) != IDOK)
         return false;
     m_run.downloadOnly = true;
+    // Elsewhere the files may be this computer's own recordings, which lie at the same paths as the server's.
+    m_run.keepsEarlierFiles = !IsCacheFolder(choice.GetPath());
     ReplaceTargetFolder(choice.GetPath());
     return true;
 }
