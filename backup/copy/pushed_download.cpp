@@ -78,6 +78,7 @@ private:
         }
 
         m_sending = false;
+        m_refusal.reset();
         if (const auto offset = m_data.AfterHalt())
         {
             m_control.Checkpoint(m_observer, true);
