@@ -69,10 +69,11 @@ Placement CopyEngine::Place(KL_FileRecord& source, KL_FileRecord& destination)
     const Placement placement = BuildBackupDestRecord(m_run.targetFolder, m_run.openerFolder, source, destination);
     if (placement != Placement::Placed)
         return placement;
+    if (!m_claims.Claim(source, destination.Path()))
+        return Placement::Refused;
     // The claims give each place to one file of the run, so whatever is at it now was there before the run.
-    const bool isTaken = !m_claims.Claim(source, destination.Path()) ||
-                         (m_run.keepsEarlierFiles && !IsKnownToBeMissing(std::string(destination.Path())));
-    return isTaken ? Placement::Refused : placement;
+    const bool keepsEarlier = m_run.keepsEarlierFiles && source.Get_Connection() != 0;
+    return keepsEarlier && !IsKnownToBeMissing(std::string(destination.Path())) ? Placement::Refused : placement;
 }
 
 bool CopyEngine::CopyLocal(const FileStart& file)

@@ -299,6 +299,28 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_THAT(remote.markCalls.Copy(), IsEmpty());
 }
 
+TEST_F(BackupRun, ADownloadBesideWhatIsInTheFolderReplacesNoneOfIt)
+{
+    // The host shows only the server's cameras, so nothing tells this computer's recordings folder for what it is.
+    sim::Recorder& remote = system.AddRecorder();
+    const sim::Recording theirs = remote.Add({.start = At("10:05")});
+    const sim::Recording ours = local.Add({.start = At("10:05")});
+    ASSERT_EQ(ours.relativePath, theirs.relativePath);
+    const std::string before = ReadWholeFile(ours.file);
+    Prepare(remote);
+    const auto command = OpenWithHour();
+
+    backup[IDC_BROWSE_FOLDER].Click();
+    driver::ChooseFolder(local.Folder());
+    ClickOK("");
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_TRUE(ReadWholeFile(ours.file) == before);
+    EXPECT_THAT(FilesBelow(local.Folder()), ElementsAre(ours.relativePath));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
 TEST_P(ResumeOnEitherRoute, AFileThatChangedOnTheServerIsFetchedAnewAndOneThatGrewIsContinued)
 {
     constexpr uint64_t kReceived = 50'000;
