@@ -5,18 +5,27 @@
 #include "backup/copy/delete_folder.h"
 #include "backup/copy/download_folder_dialog.h"
 #include "backup/copy/fail_log.h"
+#include "backup/copy/file_identity.h"
 #include "backup/medium/log_databases.h"
 #include "foundation/dialogs/file_dialog.h"
 #include "foundation/file.h"
 #include "foundation/path.h"
 #include "foundation/text.h"
 #include "framework/application.h"
+#include "host/shared_state.h"
 #include "resources/resource.h"
 
 namespace
 {
 constexpr auto kSilentDevice = static_cast<DeviceKind>(6);
 constexpr UINT kPaintInterval = 100;
+
+/// The module's own folder, in which what lies at a download's place is an earlier download.
+bool IsCacheFolder(const std::string& folder)
+{
+    return !g_CacheFolder.empty() &&
+           (path::EqualsNoCase(folder, path::WithBackslash(g_CacheFolder)) || IsSameFile(folder, g_CacheFolder));
+}
 } // namespace
 
 KL_BackupCopyDlg::KL_BackupCopyDlg(HWND parent, const KL_Language* language, DiscBurnerObject* burner)
@@ -34,6 +43,7 @@ int KL_BackupCopyDlg::DoModal(const KL_DeviceRecord& device, CopyOptions options
 {
     m_device = &device;
     m_options = options;
+    m_run.keepsEarlierFiles = options.sharedFolder;
     const int result = KL_ThreadXMLDlg::DoModal();
     // The window can be destroyed from outside in mid-run, and the host still waits to hear of the end.
     NotifyFinish(false);
@@ -110,6 +120,8 @@ bool KL_BackupCopyDlg::ChooseDownloadFolder(uint64_t neededBytes)
     if (choice.DoModal(neededBytes) != IDOK)
         return false;
     m_run.downloadOnly = true;
+    // Elsewhere the files may be this computer's own recordings, which lie at the same paths as the server's.
+    m_run.keepsEarlierFiles = !IsCacheFolder(choice.GetPath());
     ReplaceTargetFolder(choice.GetPath());
     return true;
 }

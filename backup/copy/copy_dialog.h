@@ -16,6 +16,8 @@ struct CopyOptions
     bool burnAfter = false; ///< for an optical device: stage the files in the burning area, then burn them
     bool makeLogDatabases = false;
     bool checkFolder = true; ///< ask before writing into a target folder that exists
+    /// The target is shared with files of others, such as this computer's recordings, which no download may replace.
+    bool sharedFolder = false;
 };
 
 /// An object runs once. Whoever opens it fills the sources and the target folder first.

@@ -1,6 +1,7 @@
 #include "backup/copy/copy_engine.h"
 
 #include "backup/copy/download.h"
+#include "backup/copy/pending_file.h"
 #include "backup/medium/folder_layout.h"
 #include "framework/exception_guard.h"
 
@@ -66,8 +67,13 @@ Placement CopyEngine::Place(KL_FileRecord& source, KL_FileRecord& destination)
         return PlacementWithoutRule(source.kind);
 
     const Placement placement = BuildBackupDestRecord(m_run.targetFolder, m_run.openerFolder, source, destination);
-    const bool isTaken = placement == Placement::Placed && !m_claims.Claim(source, destination.Path());
-    return isTaken ? Placement::Refused : placement;
+    if (placement != Placement::Placed)
+        return placement;
+    if (!m_claims.Claim(source, destination.Path()))
+        return Placement::Refused;
+    // The claims give each place to one file of the run, so whatever is at it now was there before the run.
+    const bool keepsEarlier = m_run.keepsEarlierFiles && source.Get_Connection() != 0;
+    return keepsEarlier && !IsKnownToBeMissing(std::string(destination.Path())) ? Placement::Refused : placement;
 }
 
 bool CopyEngine::CopyLocal(const FileStart& file)

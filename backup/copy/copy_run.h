@@ -23,6 +23,9 @@ struct CopyRun
     std::vector<uint64_t> resumeOffsets; ///< one for each source, or none
     /// For a disc: only the remote sources are fetched, and each is replaced by a local copy of the same kind.
     bool downloadOnly = false;
+    /// A download fails rather than replace what was at its place before the run, which may be one of this computer's
+    /// recordings at the same path as the server's.
+    bool keepsEarlierFiles = false;
 
     FileList copied; ///< the destinations that are whole
     int failedCount = 0;

@@ -3,6 +3,7 @@
 
 #include "backup/copy/copy_control.h"
 #include "backup/copy/download_file.h"
+#include "backup/copy/remote_file.h"
 
 struct Download
 {
@@ -12,9 +13,18 @@ struct Download
     CopyObserver& observer;
     CreatedItems& created;
 
+    /// The fail log's offset, when the local file is long enough for it.
     uint64_t StartOffset(uint64_t sourceSize) const
     {
         return UsableResumeOffset(file.destination, resumeOffset, sourceSize);
+    }
+
+    /// The start offset, when the local bytes before it are also still the server's; else 0, for a file that changed
+    /// on the server since. Reads `remote` to see.
+    uint64_t VerifiedOffset(RemoteFile& remote, uint64_t sourceSize) const
+    {
+        const uint64_t offset = StartOffset(sourceSize);
+        return offset > 0 && remote.MatchesBefore(offset, file.destination) ? offset : 0;
     }
 };
 

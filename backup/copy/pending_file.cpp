@@ -16,12 +16,6 @@ constexpr std::string_view kExtension = ".tmp";
 constexpr int kMostDigits = 4;
 constexpr int kBitsPerDigit = 4;
 
-/// Any other failure to look says nothing about the file.
-bool IsKnownToBeMissing(const std::string& file)
-{
-    return GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
-}
-
 /// Of a temporary name no longer than `room`, which is at least 1.
 int DigitsFor(size_t room)
 {
@@ -65,6 +59,11 @@ std::string CreateTemporaryBeside(const std::string& destination)
     return {};
 }
 } // namespace
+
+bool IsKnownToBeMissing(const std::string& file)
+{
+    return GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
 
 PendingFile::PendingFile(std::string destination, CreatedItems& created)
     : m_destination(std::move(destination)), m_created(created)

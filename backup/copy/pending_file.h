@@ -30,5 +30,8 @@ private:
     bool m_replaces = false;
 };
 
+/// Any other failure to look says nothing about the file.
+bool IsKnownToBeMissing(const std::string& file);
+
 /// True when all of the source is at the destination afterwards. A source that is its own destination stays as it is.
 bool CopyLocalFile(const std::string& source, const std::string& destination, CreatedItems& created);

@@ -73,6 +73,12 @@ PushedData::State PushedData::CurrentState() const
     return m_state;
 }
 
+uint64_t PushedData::Received() const
+{
+    const PushLock lock(g_pushLock);
+    return m_file.Position();
+}
+
 std::optional<uint64_t> PushedData::TakeProgress()
 {
     const PushLock lock(g_pushLock);

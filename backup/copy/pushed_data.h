@@ -31,6 +31,8 @@ public:
     int RequestId() const { return m_requestId; }
 
     State CurrentState() const;
+    /// The bytes of the source that are in the file.
+    uint64_t Received() const;
     /// The bytes received, at most once a second and once at the end.
     std::optional<uint64_t> TakeProgress();
 

@@ -8,6 +8,8 @@
 namespace
 {
 constexpr DWORD kWatchInterval = 500;
+/// After a refused halt: a server that keeps the connection but sends nothing for so long will not send again soon.
+constexpr DWORD kSilenceAfterRefusal = 3000;
 
 class PushedTransfer
 {
@@ -35,6 +37,8 @@ public:
                 HaltAndAsk();
             else if (WaitForSingleObject(m_control.WakeEvent(), kWatchInterval) != WAIT_OBJECT_0)
                 m_sending = IsConnectionAlive(m_file.server);
+            if (m_refusal && IsRunning())
+                AfterRefusal();
             ReportProgress();
         }
 
@@ -42,6 +46,11 @@ public:
         ReportProgress();
         if (m_sending && (state == PushedData::State::Running || state == PushedData::State::WriteFailed))
             Halt();
+        if (m_givenUp)
+        {
+            m_control.RequestCancel();
+            m_control.Checkpoint(m_observer, true);
+        }
         return state == PushedData::State::Complete;
     }
 
@@ -60,15 +69,35 @@ private:
         if (!Halt())
         {
             if (IsRunning())
+            {
                 m_control.DropCancelRequest();
+                if (!m_refusal)
+                    m_refusal = Refusal{GetTickCount(), m_data.Received()};
+            }
             return;
         }
 
         m_sending = false;
+        m_refusal.reset();
         if (const auto offset = m_data.AfterHalt())
         {
             m_control.Checkpoint(m_observer, true);
             m_sending = m_control.MayDownload() && Restart(*offset);
+        }
+    }
+
+    /// While data flows, the server has its way and the transfer goes on. One that stays silent is given up, with what
+    /// arrived kept for a resume, and the user is asked about the cancel.
+    void AfterRefusal()
+    {
+        if (m_data.Received() != m_refusal->received)
+        {
+            m_refusal.reset();
+        }
+        else if (GetTickCount() - m_refusal->time >= kSilenceAfterRefusal)
+        {
+            m_sending = false;
+            m_givenUp = true;
         }
     }
 
@@ -91,6 +120,14 @@ private:
     CopyObserver& m_observer;
     PushedData m_data;
     bool m_sending = false; ///< more data can be expected of the server
+
+    struct Refusal
+    {
+        DWORD time;
+        uint64_t received; ///< at the time
+    };
+    std::optional<Refusal> m_refusal; ///< of the user's cancel, while it is not known whether data still flows
+    bool m_givenUp = false;           ///< after a refusal, for silence; the cancel then still stands
 };
 } // namespace
 
@@ -101,7 +138,13 @@ std::optional<DownloadResult> DownloadPushed(const Download& download)
     if (file.size == 0 || ServerVersion(file.server) < kFirstTransferVersion)
         return std::nullopt;
 
-    const uint64_t offset = download.StartOffset(file.size);
+    uint64_t offset = 0;
+    if (download.StartOffset(file.size) > 0)
+    {
+        // Read back by the other route, which every server understands, and closed before the transfer starts.
+        RemoteFile remote(file);
+        offset = download.VerifiedOffset(remote, file.size);
+    }
     DownloadFile local(file.destination, offset, file.size, download.created);
     if (!local.IsOpen())
         return DownloadResult{false, offset};

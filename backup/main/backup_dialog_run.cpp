@@ -62,7 +62,8 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     }
     const CopyOptions options{.burnAfter = medium == Medium::OSBurning,
                               .makeLogDatabases = IncludedPlayer() == &m_fullPlayer,
-                              .checkFolder = use == TargetUse::Own};
+                              .checkFolder = use == TargetUse::Own,
+                              .sharedFolder = use == TargetUse::Shared};
     if (optical && m_callback.Get_Host())
         PrepareTempMDB(databases);
 

@@ -203,10 +203,14 @@ Outcome ResumeLostDownload(const std::string& output)
         scene.backup[IDCANCEL].Click();
         command.Result();
         scene.ExpectSaved(chosen);
-        scene.Expect(remote.bytesServed == chosen.size() * kClipSize,
+        // The resume reads the last few KiB of the cut clip again, to see that the server's file is unchanged.
+        constexpr uint64_t readBack = 4096;
+        scene.Expect(remote.bytesServed == chosen.size() * kClipSize + readBack,
                      std::to_string(remote.bytesServed) + " bytes were served for " +
                          std::to_string(chosen.size() * kClipSize) + " bytes of clips");
-        scene.Say("  " + std::to_string(remote.bytesServed) + " bytes were served in all: nothing was fetched twice");
+        scene.Say("  " + std::to_string(remote.bytesServed) + " bytes were served in all: of the clip that was cut, " +
+                  std::to_string(readBack) + " bytes before the cut were fetched again to check them, and nothing " +
+                  "else twice");
     });
 }
 

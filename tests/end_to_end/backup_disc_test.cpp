@@ -352,6 +352,46 @@ TEST_P(DownloadsForTheSdk, AfterTheBurnExactlyTheDownloadsAreDeleted)
         EXPECT_TRUE(PathExists(file) && ReadWholeFile(file) == contents) << file;
 }
 
+/// Through the burning SDK or for an outside program.
+class DownloadFolderForADisc : public BackupToDisc, public testing::WithParamInterface<bool>
+{
+};
+INSTANTIATE_TEST_SUITE_P(WithSdk, DownloadFolderForADisc, testing::Bool());
+
+TEST_P(DownloadFolderForADisc, ADownloadReplacesNoFileOfThisComputersThatLiesAtItsPlace)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const Recordings chosen = Record(remote);
+    // This computer records too, under the same names.
+    const Recordings ours = {local.Add({.start = At("10:05")}), local.AddEventDatabase(At(""))};
+    std::vector<std::string> before;
+    for (size_t i = 0; i < ours.size(); ++i)
+    {
+        ASSERT_EQ(ours[i].relativePath, chosen[i].relativePath);
+        before.push_back(ReadWholeFile(ours[i].file));
+    }
+    const std::optional<driver::RunningCall> session = GetParam() ? std::optional(StartSdkSession()) : std::nullopt;
+    const auto command = OpenForDisc();
+
+    backup[IDOK].Click();
+    const driver::Window choice = driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER);
+    choice[IDC_BROWSE_FOLDER].Click();
+    driver::ChooseFolder(local.Folder());
+    choice[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 2 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    backup.Settle();
+    EXPECT_FALSE(driver::IsAnyBoxOpen()) << "neither a burn nor a paste follows";
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+
+    for (size_t i = 0; i < ours.size(); ++i)
+        EXPECT_TRUE(ReadWholeFile(ours[i].file) == before[i]) << ours[i].relativePath;
+    EXPECT_THAT(FilesBelow(local.Folder()), UnorderedElementsAre(ours[0].relativePath, ours[1].relativePath));
+    EXPECT_EQ(discs->drives[0].disc, sim::DiscState::Blank);
+    EXPECT_THAT(remote.NeverRecycleClips(), SizeIs(1));
+}
+
 TEST_P(FailedDownloadForADisc, OnlyWhatArrivedIsLaidOutAndTheFailedFileIsToldOnce)
 {
     const std::optional<driver::RunningCall> session =

@@ -35,6 +35,11 @@ protected:
     sim::Recorder& recorder = GetParam() == 0 ? local : system.AddRecorder({.version = GetParam()});
 };
 INSTANTIATE_TEST_SUITE_P(, BackupOfAnySource, testing::Values(0, sim::kChunkingVersion, sim::kPushingVersion));
+
+class ResumeOnEitherRoute : public BackupRun, public testing::WithParamInterface<uint32_t>
+{
+};
+INSTANTIATE_TEST_SUITE_P(, ResumeOnEitherRoute, testing::Values(sim::kChunkingVersion, sim::kPushingVersion));
 } // namespace
 
 TEST_P(BackupOfAnySource, AdvancedSavesTheUsersFramesWithAllThatIsTicked)
@@ -282,7 +287,8 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
                     ElementsAre(chosen[0].name, chosen[1].name, chosen[2].name));
     };
     expectCompleted();
-    EXPECT_EQ(remote.bytesServed, 300'000U) << "nothing is fetched twice";
+    // Of the clip that was cut, the stretch before the cut was read again to see that it is still the server's.
+    EXPECT_EQ(remote.bytesServed, 300'000U + 4096) << "nothing else is fetched twice";
 
     Resume(logs / "lost.lq");
     EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
@@ -291,6 +297,73 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_EQ(command.Result(), 0);
     EXPECT_EQ(remote.OpenConnections(), 0);
     EXPECT_THAT(remote.markCalls.Copy(), IsEmpty());
+}
+
+TEST_F(BackupRun, ADownloadBesideWhatIsInTheFolderReplacesNoneOfIt)
+{
+    // The host shows only the server's cameras, so nothing tells this computer's recordings folder for what it is.
+    sim::Recorder& remote = system.AddRecorder();
+    const sim::Recording theirs = remote.Add({.start = At("10:05")});
+    const sim::Recording ours = local.Add({.start = At("10:05")});
+    ASSERT_EQ(ours.relativePath, theirs.relativePath);
+    const std::string before = ReadWholeFile(ours.file);
+    Prepare(remote);
+    const auto command = OpenWithHour();
+
+    backup[IDC_BROWSE_FOLDER].Click();
+    driver::ChooseFolder(local.Folder());
+    ClickOK("");
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_TRUE(ReadWholeFile(ours.file) == before);
+    EXPECT_THAT(FilesBelow(local.Folder()), ElementsAre(ours.relativePath));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_P(ResumeOnEitherRoute, AFileThatChangedOnTheServerIsFetchedAnewAndOneThatGrewIsContinued)
+{
+    constexpr uint64_t kReceived = 50'000;
+    constexpr uint64_t kReadBack = 4096;
+    sim::Recorder& remote = system.AddRecorder({.version = GetParam()});
+    const sim::Recording clip = remote.Add({.start = At("10:05"), .size = 100'000});
+    const std::string first = ReadWholeFile(clip.file);
+    Prepare(remote);
+    const auto command = OpenWithHour();
+
+    const struct
+    {
+        const char* change;
+        std::string now;
+        uint64_t served; ///< by the resume
+    } cases[] = {
+        {"rewritten", std::string(first.size(), 'n'), kReadBack + first.size()},
+        {"rewritten larger", std::string(first.size() + 20'000, 'n'), kReadBack + first.size() + 20'000},
+        {"rewritten as long as what arrived", std::string(kReceived, 'n'), kReadBack + kReceived},
+        {"grown", first + std::string(20'000, 'g'), kReadBack + first.size() + 20'000 - kReceived},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.change);
+        WriteWholeFile(clip.file, first);
+        RemoveTree(folder);
+        const std::string log = logs / (std::string(test.change) + ".lq");
+        remote.Reconnect();
+        remote.faults->loseConnectionAfter = kReceived;
+        ClickOK();
+        EXPECT_THAT(driver::AnswerBox(IDYES).text, StartsWith("There are 1 files"));
+        driver::ChooseFile(log);
+        ASSERT_TRUE(ReadWholeFile(folder + clip.relativePath) == first.substr(0, kReceived));
+
+        WriteWholeFile(clip.file, test.now);
+        remote.bytesServed = 0;
+        Resume(log);
+        EXPECT_THAT(driver::AnswerBox().text, StartsWith("Backup items are stored"));
+        ExpectSaved(folder, {clip}, {"Backup1.db"});
+        EXPECT_EQ(remote.bytesServed, test.served);
+    }
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
 }
 
 TEST_F(BackupRun, ACancelThatKeepsTheFilesIsLoggedAndResumeTellsWhatStandsInItsWay)

@@ -2,6 +2,7 @@
 #include "tests/end_to_end/copy_fixture.h"
 
 #include "foundation/size_text.h"
+#include "tests/support/ending_process.h"
 
 using namespace testing;
 
@@ -10,6 +11,8 @@ namespace
 constexpr const char* kStopQuestion = "Stop the backup and delete the files copied so far?";
 constexpr const char* kKeepQuestion = "Do you want to save partial files";
 constexpr uint64_t kHeldAt = 40'000;
+constexpr UINT kEnded = 41;
+constexpr DWORD kFewSeconds = 5'000;
 
 driver::Window CopyDialog()
 {
@@ -213,6 +216,32 @@ TEST_F(PushedCancel, ARefusedHaltLeavesNoHole)
     EXPECT_EQ(command.Result(), 1);
     EXPECT_TRUE(SameContents(clips[0].file, target / clips[0].relativePath));
     EXPECT_THAT(OffsetsOf(NetFileCommand::Transfer), ElementsAre(0, 0));
+}
+
+/// Before, the cancel was dropped: the run waited on, and went on to report success if the server ever sent again.
+TEST_F(PushedCancel, ACancelStandsWhenTheHaltIsRefusedAndTheServerStaysSilent)
+{
+    ExpectExitWithin(kEnded, kFewSeconds, [&] {
+        remote.faults->refuseHalt = true;
+        const auto command = StartCopy();
+        hold.WaitUntilReached();
+        CopyDialog()[IDCANCEL].Click();
+        AnswerQuestion(kKeepQuestion, IDOK);
+        EXPECT_EQ(driver::AnswerBox().text, "There are 2 files couldn't be backup. ");
+        driver::ChooseFile(target / "rest.lq");
+        EXPECT_EQ(command.Result(), 0);
+        EXPECT_THAT(OffsetsOf(NetFileCommand::Halt), SizeIs(1));
+
+        // What the server sends after all reaches nothing.
+        hold.Release();
+        driver::Await("the rest of the file", [&] { return remote.bytesServed == kClipSize; });
+        system.EndTransfers();
+        const std::string log = ReadWholeFile(target / "rest.lq");
+        EXPECT_EQ(log.size(), 264u + 2 * 1324);
+        EXPECT_EQ(*reinterpret_cast<const uint32_t*>(&log[264 + 1056]), kHeldAt);
+        EXPECT_TRUE(ReadWholeFile(target / clips[0].relativePath) == ReadWholeFile(clips[0].file).substr(0, kHeldAt));
+        ExitWatched();
+    });
 }
 
 TEST_F(PushedCancel, ARestartThatFailsIsAFailedFile)

@@ -1,17 +1,25 @@
 // The engine without a window: taking up an interrupted download, and fetching files for a disc.
 #include "backup/copy/copy_engine.h"
 
+#include "backup/copy/remote_file.h"
 #include "backup/copy/resumed_backup.h"
 #include "foundation/file.h"
 #include "simulator/recorder/simulation.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace testing;
 
 namespace
 {
 constexpr uint64_t kSize = 70'000;
+/// What a resume reads again of the part that arrived, before it continues at the offset.
+constexpr uint64_t ReadBack(uint64_t offset)
+{
+    return std::min<uint64_t>(offset, RemoteFile::kCheckedBytes);
+}
 const KL_SystemTime kMorning = sim::At("2021-04-09 10:00");
 
 /// Cancels at the start of one file, if any, and has what the run created removed.
@@ -109,7 +117,7 @@ TEST_P(Engine, ACutDownloadIsResumedWhereItStopped)
         DownloadUntil(cut, {clip, next});
         EXPECT_EQ(Resume(), 0);
         EXPECT_TRUE(HasArrived(clip) && HasArrived(next));
-        EXPECT_EQ(remote.bytesServed, 2 * kSize - cut);
+        EXPECT_EQ(remote.bytesServed, 2 * kSize - cut + ReadBack(cut));
     }
 }
 
@@ -129,7 +137,7 @@ TEST_P(Engine, EveryKindContinuesAtItsFirstDestination)
         EXPECT_EQ(Resume(), 0);
         EXPECT_THAT(FilesBelow(target.Path()), ElementsAre(file.relativePath));
         EXPECT_TRUE(HasArrived(file));
-        EXPECT_EQ(remote.bytesServed, file.size - 1000);
+        EXPECT_EQ(remote.bytesServed, file.size - 1000 + ReadBack(1000));
     }
 }
 
@@ -151,7 +159,7 @@ TEST_P(Engine, ABookmarkWithAClipsExtensionContinuesWhereTheFirstRunPutIt)
     EXPECT_EQ(Resume(), 0);
     EXPECT_THAT(FilesBelow(target.Path()), ElementsAre(bookmark.name));
     EXPECT_EQ(ReadWholeFile(target / bookmark.name), ReadWholeFile(bookmark.file));
-    EXPECT_EQ(slashed.bytesServed, bookmark.size - 1000);
+    EXPECT_EQ(slashed.bytesServed, bookmark.size - 1000 + ReadBack(1000));
 }
 
 TEST_P(Engine, AnOffsetIsUsedOnlyWhenBothFilesBearItOut)
@@ -165,9 +173,10 @@ TEST_P(Engine, AnOffsetIsUsedOnlyWhenBothFilesBearItOut)
         uint64_t served;
     } cases[] = {
         {start.substr(1), kOffset, kSize},
-        {start + std::string(kSize, 'x'), kOffset, kSize - kOffset},
+        {start + std::string(kSize, 'x'), kOffset, kSize - kOffset + ReadBack(kOffset)},
+        {std::string(kSize, 'x'), kOffset, ReadBack(kOffset) + kSize},
         {std::string(2 * kSize, 'x'), kSize + 1, kSize},
-        {ReadWholeFile(clip.file), kSize, 0},
+        {ReadWholeFile(clip.file), kSize, ReadBack(kSize)},
     };
     for (const auto& test : cases)
     {
@@ -267,24 +276,27 @@ TEST_P(Engine, OffsetsAbove4GiBWork)
     constexpr uint32_t kRest = 50'000;
     const sim::Recording large = remote.Add({.camera = 9, .start = kMorning, .size = kLarge});
     const std::string destination = target / large.relativePath;
+    const auto tail = [&](const std::string& path, uint64_t from) {
+        std::string bytes(kLarge - from + 1, '\0');
+        KL_File file;
+        file.Open(path, FileMode::Read);
+        file.Seek(static_cast<int64_t>(from));
+        return bytes.substr(0, file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    };
+    // Only what is read back before the offset need be there.
+    const uint64_t checkedFrom = kLarge - kRest - ReadBack(kLarge);
     WriteWholeFile(destination, {});
     KL_File partial;
-    ASSERT_TRUE(partial.Open(destination, FileMode::Write) && partial.SetLength(kLarge - kRest) && partial.Close());
+    ASSERT_TRUE(partial.Open(destination, FileMode::Write) && partial.SetLength(checkedFrom) &&
+                partial.Seek(static_cast<int64_t>(checkedFrom)) == checkedFrom &&
+                partial.Write(tail(large.file, checkedFrom).data(), ReadBack(kLarge)) && partial.Close());
 
     CopyRun run = RunOf({large});
     run.resumeOffsets = {kLarge - kRest};
     EXPECT_EQ(Perform(run), kLarge);
     ASSERT_TRUE(run.Succeeded());
     EXPECT_EQ(run.copied.GetFirst()->size, kLarge);
-
-    const auto rest = [&](const std::string& path) {
-        std::string bytes(kRest + 1, '\0');
-        KL_File file;
-        file.Open(path, FileMode::Read);
-        file.Seek(kLarge - kRest);
-        return bytes.substr(0, file.Read(bytes.data(), bytes.size()));
-    };
-    EXPECT_TRUE(rest(destination) == rest(large.file));
+    EXPECT_TRUE(tail(destination, checkedFrom) == tail(large.file, checkedFrom));
 }
 
 TEST_P(Engine, DownloadingForADiscReplacesRemoteSourcesByLocalCopiesOfTheSameKind)
