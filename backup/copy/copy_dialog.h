@@ -34,6 +34,8 @@ public:
     FileList& GetSourceList() { return m_run.sources; }
     void SetTargetFolder(std::string_view folder);
     void SetHostCallback(const KL_Callback& callback) { m_callback = callback; }
+    /// Downloads of the opener's earlier attempts, which outlive this object, may be replaced by this run's.
+    void AllowReplacing(const CreatedItems& earlierDownloads) { m_run.earlierDownloads = &earlierDownloads; }
     /// One for each source. The run then completes an earlier one, and deletes nothing.
     void SetResumeOffsets(std::vector<uint64_t> offsets) { m_run.resumeOffsets = std::move(offsets); }
 

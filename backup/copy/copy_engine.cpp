@@ -72,8 +72,11 @@ Placement CopyEngine::Place(KL_FileRecord& source, KL_FileRecord& destination)
     if (!m_claims.Claim(source, destination.Path()))
         return Placement::Refused;
     // The claims give each place to one file of the run, so whatever is at it now was there before the run.
-    const bool keepsEarlier = m_run.keepsEarlierFiles && source.Get_Connection() != 0;
-    return keepsEarlier && !IsKnownToBeMissing(std::string(destination.Path())) ? Placement::Refused : placement;
+    if (!m_run.keepsEarlierFiles || source.Get_Connection() == 0)
+        return placement;
+    const std::string file(destination.Path());
+    const bool isEarlierDownload = m_run.earlierDownloads && m_run.earlierDownloads->HasFile(file);
+    return isEarlierDownload || IsKnownToBeMissing(file) ? placement : Placement::Refused;
 }
 
 bool CopyEngine::CopyLocal(const FileStart& file)

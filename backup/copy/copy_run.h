@@ -26,6 +26,8 @@ struct CopyRun
     /// A download fails rather than replace what was at its place before the run, which may be one of this computer's
     /// recordings at the same path as the server's.
     bool keepsEarlierFiles = false;
+    /// What the opener's earlier attempts downloaded, which this run may replace all the same; null for none.
+    const CreatedItems* earlierDownloads = nullptr;
 
     FileList copied; ///< the destinations that are whole
     int failedCount = 0;

@@ -3,6 +3,8 @@
 #include "foundation/file.h"
 #include "foundation/path.h"
 
+#include <algorithm>
+
 bool CreatedItems::CreateFolder(const std::string& folder)
 {
     if (folder.empty())
@@ -29,6 +31,11 @@ void CreatedItems::Adopt(CreatedItems&& later)
     m_files.insert(m_files.end(), later.m_files.begin(), later.m_files.end());
     m_folders.insert(m_folders.end(), later.m_folders.begin(), later.m_folders.end());
     later = {};
+}
+
+bool CreatedItems::HasFile(std::string_view file) const
+{
+    return std::ranges::any_of(m_files, [&](const std::string& own) { return path::EqualsNoCase(own, file); });
 }
 
 void CreatedItems::RemoveAll()

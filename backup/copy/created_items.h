@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CreatedItems
@@ -12,6 +13,7 @@ public:
     void AddFile(std::string file) { m_files.push_back(std::move(file)); }
     /// Takes on what a later run has created, which goes first.
     void Adopt(CreatedItems&& later);
+    bool HasFile(std::string_view file) const;
 
     /// A folder into which someone else has put something stays.
     void RemoveAll();

@@ -62,7 +62,11 @@ std::string CreateTemporaryBeside(const std::string& destination)
 
 bool IsKnownToBeMissing(const std::string& file)
 {
-    return GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD error = GetLastError();
+    // Before a run has made the folders of its places, their files are missing with them.
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 PendingFile::PendingFile(std::string destination, CreatedItems& created)

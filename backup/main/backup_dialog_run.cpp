@@ -52,6 +52,7 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     KL_BackupCopyDlg copy(Handle(), GetLanguage(), m_discs.Burner());
     copy.SetTargetFolder(target);
     copy.SetHostCallback(m_callback);
+    copy.AllowReplacing(m_downloads);
     const std::vector<KL_FileRecord*> databases = CollectSources(withStoryline, copy.GetSourceList());
 
     const TargetUse use = optical ? TargetUse::Own : JudgeTargetFolder(m_hardDiskPath, name, copy.GetSourceList());

@@ -479,6 +479,39 @@ TEST_P(RetriedSdkBurn, TheBurnThatSucceedsLeavesTheCacheAsItWasBeforeTheFirstAtt
     EXPECT_THAT(FilesBelow(cache.Path()), UnorderedElementsAre("earlier.txt", chosen[1].name));
 }
 
+TEST_F(BackupToDisc, ARetriedSdkBurnOutsideTheCacheReplacesWhatTheFirstAttemptDownloaded)
+{
+    sim::Recorder& remote = system.AddRecorder();
+    const Recordings chosen = Record(remote);
+    // Without a cache folder the downloads go into the system's temporary folder, among files of others.
+    Dll().KelBackup_SetCache("");
+    char temporary[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temporary);
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+    const auto attempt = [&](const char* outcome) {
+        backup[IDOK].Click();
+        driver::WaitForWindowWith(IDC_DOWNLOAD_FOLDER)[IDOK].Click();
+        const driver::Window burn = driver::WaitForWindow("Burn");
+        burn[BurnComponent::kStatus].WaitForText(outcome);
+        burn[IDCANCEL].Click();
+    };
+
+    discs->fault = sim::BurnFault::HalfWay;
+    attempt(BurnComponent::kFailedText);
+    backup.WaitUntilUsable();
+    for (const sim::Recording& recording : chosen)
+        ASSERT_TRUE(PathExists(temporary + recording.relativePath)) << recording.relativePath;
+
+    discs->fault = sim::BurnFault::None;
+    discs->InsertBlankDisc(discs.Letter());
+    attempt(BurnComponent::kDoneText);
+    EXPECT_EQ(command.Result(), 1);
+    ExpectSaved(discs.DiscFolder(), chosen, {"Backup1.db"});
+    for (const sim::Recording& recording : chosen)
+        EXPECT_FALSE(PathExists(temporary + recording.relativePath)) << recording.relativePath;
+}
+
 TEST_F(BackupToDisc, OKWithoutADriveSavesNothingAndSaysSo)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();
