@@ -184,6 +184,9 @@ void KL_BackupCopyDlg::OnRunEnd()
         EndDialog(IDCANCEL);
         return;
     }
+    // A log database that failed is one more file that the medium lacks, and is told as such.
+    if (!IsSilent() && !m_run.downloadOnly)
+        CreateBackupLogDBs();
     if (!m_run.Succeeded())
         OfferFailLog();
     NotifyFinish(m_run.Succeeded());
@@ -214,11 +217,9 @@ void KL_BackupCopyDlg::Finish(int result)
     {
         result = FinishDisc() ? result : IDCANCEL;
     }
-    else if (!IsSilent())
+    else if (!IsSilent() && m_run.Succeeded() && Exists())
     {
-        CreateBackupLogDBs();
-        if (m_run.Succeeded() && Exists())
-            LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_SUCCESS), {m_run.targetFolder}), kApplicationTitle);
+        LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_SUCCESS), {m_run.targetFolder}), kApplicationTitle);
     }
     EndDialog(result);
 }
@@ -229,8 +230,10 @@ FileList KL_BackupCopyDlg::CreateBackupLogDBs()
     if (!m_options.makeLogDatabases)
         return {};
     SetText(GetText(IDS_CREATE_LOGDBM_FILE));
-    return WriteLogDatabases(m_run.targetFolder, m_run.copied,
-                             m_run.IsResuming() ? ExistingLogs::AddTo : ExistingLogs::StartAnew);
+    WrittenLogs logs = WriteLogDatabases(m_run.targetFolder, m_run.copied,
+                                         m_run.IsResuming() ? ExistingLogs::AddTo : ExistingLogs::StartAnew);
+    m_run.failedCount += logs.failedCount;
+    return std::move(logs.databases);
 }
 
 bool KL_BackupCopyDlg::IsSilent() const

@@ -15,8 +15,8 @@ std::string LogNameOf(FileKind kind, int camera)
     return Format(kind == FileKind::Video ? "Backup%d.db" : "BackupA%d.db", camera);
 }
 
-/// The player would list the recordings of an earlier backup, too, for these cameras.
-void DeleteEarlierLogs(std::string_view folder, const FileList& copied)
+/// The player would list the recordings of an earlier backup, too, for these cameras. Answers those that stay.
+std::set<std::string> DeleteEarlierLogs(std::string_view folder, const FileList& copied)
 {
     constexpr int kAlwaysClearedCameras = 32;
     std::set<std::string> names;
@@ -26,8 +26,11 @@ void DeleteEarlierLogs(std::string_view folder, const FileList& copied)
         if (record.Is_Clip())
             names.insert(LogNameOf(record.kind, record.Camera_In_Name()));
 
+    std::set<std::string> staying;
     for (const std::string& name : names)
-        DeleteFileA(path::Join(folder, name).c_str());
+        if (std::string log = path::Join(folder, name); !DeleteOwnFile(log))
+            staying.insert(std::move(log));
+    return staying;
 }
 
 /// The paths, in lower case, of the records that an open database lists. A library that does not tell lists none.
@@ -48,16 +51,17 @@ std::set<std::string> ListedPaths(KL_DatabaseObject& database)
 }
 } // namespace
 
-FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLogs existing)
+WrittenLogs WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLogs existing)
 {
-    FileList written;
+    WrittenLogs written;
     if (std::ranges::none_of(copied, &KL_FileRecord::Is_Clip))
         return written;
     const UniqueDatabase database = DBManDll_CretaeNetDBMan();
     if (!database)
         return written;
+    std::set<std::string> failed; ///< each counts once, however many of its clips it misses
     if (existing == ExistingLogs::StartAnew)
-        DeleteEarlierLogs(folder, copied);
+        failed = DeleteEarlierLogs(folder, copied);
 
     // A run that completes an earlier one may fetch a file again that an earlier completion has listed already.
     std::map<std::string, std::set<std::string>> listed; ///< by database
@@ -69,18 +73,42 @@ FileList WriteLogDatabases(std::string_view folder, FileList& copied, ExistingLo
         log.kind = FileKind::Relative;
         SafeStrCpy(log.name, LogNameOf(record.kind, record.Camera_In_Name()));
         if (!SafeStrCpy(log.path, path::Join(folder, log.Name())))
+        {
+            failed.insert(path::Join(folder, log.Name()));
+            continue;
+        }
+        if (failed.contains(log.path))
             continue;
         const bool exists = KL_File::GetStatus(log.path).has_value();
         if (!database->Open_Database_File(log.path, !exists))
+        {
+            failed.insert(log.path);
             continue;
+        }
         const auto [paths, isFirst] = listed.try_emplace(log.path);
         if (isFirst && exists)
             paths->second = ListedPaths(*database);
         if (paths->second.insert(path::ToLower(record.Path())).second)
             database->Add_File_Record(&record);
         database->Close_Database();
-        if (!written.Contains(log))
-            written.Add(log);
+        if (!written.databases.Contains(log))
+            written.databases.Add(log);
     }
+    written.failedCount = static_cast<int>(failed.size());
     return written;
+}
+
+bool IsLogDatabaseName(std::string_view name)
+{
+    constexpr std::string_view kExtension = ".db";
+    const std::string lower = path::ToLower(name);
+    for (const std::string_view stem : {"backupa", "backup"})
+    {
+        if (!lower.starts_with(stem) || !lower.ends_with(kExtension) || lower.size() <= stem.size() + kExtension.size())
+            continue;
+        const std::string_view number = std::string_view(lower).substr(stem.size(), lower.size() - stem.size() - kExtension.size());
+        if (number.find_first_not_of("0123456789") == std::string_view::npos)
+            return true;
+    }
+    return false;
 }

@@ -320,3 +320,27 @@ TEST_F(BackupRun, ACancelThatKeepsTheFilesIsLoggedAndResumeTellsWhatStandsInItsW
     driver::AnswerBox();
     EXPECT_TRUE(SameContents(chosen[0].file, folder + chosen[0].relativePath));
 }
+
+TEST_F(BackupRun, AnEarlierLogDatabaseIsReplacedAndOneThatCannotBeWrittenFailsTheRun)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    Prepare(local);
+    folder = target.Path();
+    const std::string log = folder + "Backup1.db";
+    const auto command = OpenWithHour();
+
+    CreateDirectoryA(log.c_str(), nullptr);
+    ClickOK("");
+    const driver::Box failed = driver::AnswerBox();
+    EXPECT_EQ(failed.caption + ": " + failed.text, "Warning: There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
+
+    RemoveDirectoryA(log.c_str());
+    WriteWholeFile(log, "of an earlier backup");
+    SetFileAttributesA(log.c_str(), FILE_ATTRIBUTE_READONLY);
+    ClickOK("");
+    ExpectSuccess(command);
+    ExpectSaved(folder, {clip}, {"Backup1.db"});
+    EXPECT_THAT(sim::NamesInLogDatabase(log), ElementsAre(clip.name));
+}
