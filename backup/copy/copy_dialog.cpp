@@ -34,6 +34,7 @@ int KL_BackupCopyDlg::DoModal(const KL_DeviceRecord& device, CopyOptions options
 {
     m_device = &device;
     m_options = options;
+    m_run.makesLogDatabases = options.makeLogDatabases;
     const int result = KL_ThreadXMLDlg::DoModal();
     // The window can be destroyed from outside in mid-run, and the host still waits to hear of the end.
     NotifyFinish(false);

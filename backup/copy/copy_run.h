@@ -23,6 +23,8 @@ struct CopyRun
     std::vector<uint64_t> resumeOffsets; ///< one for each source, or none
     /// For a disc: only the remote sources are fetched, and each is replaced by a local copy of the same kind.
     bool downloadOnly = false;
+    /// Log databases are written into the target folder after the files, and their places are kept for them.
+    bool makesLogDatabases = false;
 
     FileList copied; ///< the destinations that are whole
     int failedCount = 0;

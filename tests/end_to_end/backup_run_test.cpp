@@ -344,3 +344,49 @@ TEST_F(BackupRun, AnEarlierLogDatabaseIsReplacedAndOneThatCannotBeWrittenFailsTh
     ExpectSaved(folder, {clip}, {"Backup1.db"});
     EXPECT_THAT(sim::NamesInLogDatabase(log), ElementsAre(clip.name));
 }
+
+TEST_F(BackupRun, AHostsFileTakesNoPlaceThatIsTakenInTheRun)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    std::vector<std::string> others = installation.AddSamplePlayers();
+    others.insert(others.end(), {"Backup1.db", "notes.txt"});
+    for (const char* name : {"a\\notes.txt", "b\\notes.txt", "KelLan.ini", "Playdeck.exe", "Backup1.db"})
+        WriteWholeFile(logs / name, std::string("the host's ") + name);
+    std::vector<std::string> given;
+    std::vector<const void*> paths;
+    callback.On<KLBKCB_COMMAND_EXTENDFILES_DATA>([&](auto& record) {
+        paths.clear();
+        for (const std::string& name : given)
+            paths.push_back(name.c_str());
+        record.count = static_cast<int32_t>(paths.size());
+        record.paths = paths.data();
+        return true;
+    });
+    Prepare(local);
+    const auto expectTheModulesOwn = [&] {
+        ExpectSaved(folder, {clip}, others);
+        EXPECT_TRUE(SameContents(logs / "a\\notes.txt", folder + "notes.txt"));
+        EXPECT_THAT(ReadWholeFile(folder + "KelLan.ini"), HasSubstr("[JX_BlueScreen]"));
+        EXPECT_TRUE(SameContents(installation / "Playdeck.exe", folder + "Playdeck.exe"));
+        EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup1.db"), ElementsAre(clip.name));
+    };
+
+    given = {logs / "a\\notes.txt", logs / "a\\notes.txt"};
+    {
+        const auto command = OpenWithHour();
+        ClickOK();
+        ExpectSuccess(command);
+        expectTheModulesOwn();
+    }
+
+    given = {logs / "a\\notes.txt", logs / "b\\notes.txt", logs / "KelLan.ini", logs / "Playdeck.exe",
+             logs / "Backup1.db"};
+    const auto command = OpenWithHour();
+    ClickOK();
+    driver::AnswerBox(IDYES);
+    EXPECT_EQ(driver::AnswerBox().text, "There are 4 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    expectTheModulesOwn();
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
