@@ -390,3 +390,34 @@ TEST_F(BackupRun, AHostsFileTakesNoPlaceThatIsTakenInTheRun)
     backup[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
 }
+
+TEST_F(BackupRun, APlayerListTakesNoFileFromOutsideItsFolders)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    std::vector<std::string> others = installation.AddSamplePlayers();
+    others.push_back("Backup1.db");
+    WriteWholeFile(logs / "secret.txt", "from outside");
+    // From a folder of drive C up to its root, and down to the secret.
+    const auto upFrom = [&](const std::string& start) {
+        std::string way;
+        for (size_t levels = std::ranges::count(start, '\\') - 1; levels > 0; --levels)
+            way += "..\\";
+        return way + (logs / "secret.txt").substr(3);
+    };
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string list = ReadWholeFile(installation / "BKPlaydeckFiles.ini");
+    list.insert(list.find("[Copy Folders]"), "File003=" + upFrom(installation.Path()) +
+                                                 "\r\n[Copy Windows Files]\r\nFile001=" +
+                                                 upFrom(path::WithBackslash(windows)) + "\r\n");
+    WriteWholeFile(installation / "BKPlaydeckFiles.ini", list);
+    Prepare(local);
+
+    const auto command = OpenWithHour();
+    ClickOK();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 2 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    ExpectSaved(folder, {clip}, others);
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
