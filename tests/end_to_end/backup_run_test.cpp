@@ -1,6 +1,9 @@
 // Backups to a hard disk through the four modes of the Backup dialog, and what follows a run that fails.
 #include "foundation/path.h"
+#include "foundation/profile.h"
 #include "tests/end_to_end/backup_dialog.h"
+
+#include <sstream>
 
 using testing::_;
 using testing::ElementsAre;
@@ -420,4 +423,34 @@ TEST_F(BackupRun, APlayerListTakesNoFileFromOutsideItsFolders)
     ExpectSaved(folder, {clip}, others);
     backup[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupRun, ACamerasNameIsOneValueInTheSettings)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    WriteWholeFile(logs / "planted.bmp", "a planted picture");
+    const std::string planted = "Gate\r\n[BlueScreen]\r\nUse-Img=1\r\nImg-Path=" + logs / "planted.bmp" +
+                                "\r\n[KLBackupDll]\r\nLastHDBackupPath=" + logs.Path() + "\nEnd";
+    std::string seen = planted;
+    std::ranges::replace_if(seen, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    local.Video(1)->Set_Camera_Name(planted.c_str());
+    Prepare(local);
+    const ProfileFile settings{installation / "KelLan.ini"};
+    {
+        const auto cancelled = OpenWithHour();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(cancelled.Result(), 0);
+    }
+    std::vector<std::string> sections;
+    std::istringstream lines(ReadWholeFile(settings.Path()));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with('['))
+            sections.push_back(line.substr(0, line.find(']') + 1));
+    EXPECT_THAT(sections, testing::UnorderedElementsAre("[KLBackupDll]", "[JX_BlueScreen]", "[JX_Camera 1]"));
+    EXPECT_EQ(settings.GetString("JX_Camera 1", "Naming", {}, 1024), seen);
+
+    const auto command = OpenWithHour();
+    ClickOK();
+    ExpectSuccess(command);
+    ExpectSaved(folder, {clip}, {"Backup1.db"});
 }
