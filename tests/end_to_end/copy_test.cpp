@@ -331,3 +331,32 @@ TEST_F(Copy, AnEarlierFileIsReplacedWhereverTheNewPathFits)
         EXPECT_THAT(FilesBelow(longFolder), ElementsAre("x.lq", "x.txt"));
     }
 }
+
+TEST_F(Copy, AFailLogIsSavedWholeOrNotAtAll)
+{
+    // The password is kept as two hex digits a byte, in 259 of them.
+    for (const auto& [length, saved] : {std::pair(129, true), std::pair(130, false), std::pair(150, false)})
+    {
+        SCOPED_TRACE(std::to_string(length) + " bytes of password");
+        sim::Recorder& remote = system.AddRecorder(
+            {.address = "192.0.2." + std::to_string(length - 100), .password = std::string(length, 'p')});
+        records = {remote.Record(AddClip(remote, length % 60))};
+        remote.faults->refuseOpen = true;
+        const std::string log = target / (std::to_string(length) + ".lq");
+
+        const auto command = StartCopy();
+        driver::AnswerBox(IDYES);
+        driver::ChooseFile(log);
+        if (!saved)
+        {
+            const driver::Box box = driver::AnswerBox();
+            EXPECT_EQ(box.caption + ": " + box.text, "Error: Fail !");
+        }
+        EXPECT_EQ(command.Result(), 0);
+        EXPECT_EQ(PathExists(log), saved);
+        if (saved)
+        {
+            EXPECT_EQ(ReadWholeFile(log).size(), 264u + 1324);
+        }
+    }
+}
