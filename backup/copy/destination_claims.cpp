@@ -1,6 +1,7 @@
 #include "backup/copy/destination_claims.h"
 
 #include "backup/medium/log_databases.h"
+#include "backup/medium/places.h"
 #include "host/remote/client.h"
 
 namespace
@@ -10,7 +11,7 @@ std::string IdentityOf(const KL_FileRecord& source)
 {
     const uint32_t server = source.Get_Connection();
     const std::string place = server ? QDSvrDll_LanPlaydeckClient_GetIPAndPort(server) + "|" : std::string();
-    return place + path::ToLower(source.Path());
+    return place + ComparablePath(source.Path());
 }
 } // namespace
 

@@ -418,3 +418,10 @@ TEST_P(OneFileHere, NamesThatEndInADotOrABlankAreNotSavedOverAnother)
         for (const char* ending : {".", " ", ". .", "..."})
             CopyBoth(remote, first, first.name + ending, first.relativePath);
 }
+
+TEST_P(OneFileHere, OnAServerThatMindsCaseTwoNamesOneLetterCaseApartAreTwoFiles)
+{
+    sim::Recorder& slashed = system.AddRecorder({.address = "192.0.2.11", .version = GetParam(), .root = "/rec/"});
+    // A bookmark from such a server lies in the medium's top folder.
+    CopyBoth(slashed, slashed.AddBookmark("van.jpg"), "VAN.jpg", "van.jpg");
+}
