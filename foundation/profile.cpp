@@ -29,7 +29,8 @@ namespace
 /// a control character is ever the second byte of a character.
 std::string OnOneLine(std::string text)
 {
-    std::ranges::replace_if(text, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }, ' ');
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; };
+    std::ranges::replace_if(text, isControl, ' ');
     return text;
 }
 } // namespace

@@ -75,8 +75,8 @@ std::string_view AsMade(std::string_view name)
 
 bool IsValidFolderName(std::string_view name)
 {
-    return name.empty() || (!path::Contains(name, "\\") && !path::Contains(name, "/") &&
-                            StaysInsideFolder(AsMade(name)));
+    return name.empty() ||
+           (!path::Contains(name, "\\") && !path::Contains(name, "/") && StaysInsideFolder(AsMade(name)));
 }
 
 std::string MakeTargetFolder(std::string_view parent, std::string_view name)

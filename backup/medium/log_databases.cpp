@@ -102,13 +102,12 @@ bool IsLogDatabaseName(std::string_view name)
 {
     constexpr std::string_view kExtension = ".db";
     const std::string lower = path::ToLower(name);
-    for (const std::string_view stem : {"backupa", "backup"})
-    {
-        if (!lower.starts_with(stem) || !lower.ends_with(kExtension) || lower.size() <= stem.size() + kExtension.size())
-            continue;
-        const std::string_view number = std::string_view(lower).substr(stem.size(), lower.size() - stem.size() - kExtension.size());
-        if (number.find_first_not_of("0123456789") == std::string_view::npos)
-            return true;
-    }
-    return false;
+    if (!lower.ends_with(kExtension))
+        return false;
+    const std::string_view stem = std::string_view(lower).substr(0, lower.size() - kExtension.size());
+    const auto isNumbered = [&](std::string_view word) {
+        const std::string_view number = stem.substr(std::min(word.size(), stem.size()));
+        return stem.starts_with(word) && !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return isNumbered("backupa") || isNumbered("backup");
 }

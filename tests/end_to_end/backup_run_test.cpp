@@ -410,9 +410,9 @@ TEST_F(BackupRun, APlayerListTakesNoFileFromOutsideItsFolders)
     char windows[MAX_PATH] = {};
     GetWindowsDirectoryA(windows, MAX_PATH);
     std::string list = ReadWholeFile(installation / "BKPlaydeckFiles.ini");
-    list.insert(list.find("[Copy Folders]"), "File003=" + upFrom(installation.Path()) +
-                                                 "\r\n[Copy Windows Files]\r\nFile001=" +
-                                                 upFrom(path::WithBackslash(windows)) + "\r\n");
+    list.insert(list.find("[Copy Folders]"),
+                "File003=" + upFrom(installation.Path()) +
+                    "\r\n[Copy Windows Files]\r\nFile001=" + upFrom(path::WithBackslash(windows)) + "\r\n");
     WriteWholeFile(installation / "BKPlaydeckFiles.ini", list);
     Prepare(local);
 
@@ -432,7 +432,8 @@ TEST_F(BackupRun, ACamerasNameIsOneValueInTheSettings)
     const std::string planted = "Gate\r\n[BlueScreen]\r\nUse-Img=1\r\nImg-Path=" + logs / "planted.bmp" +
                                 "\r\n[KLBackupDll]\r\nLastHDBackupPath=" + logs.Path() + "\nEnd";
     std::string seen = planted;
-    std::ranges::replace_if(seen, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        seen, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     local.Video(1)->Set_Camera_Name(planted.c_str());
     Prepare(local);
     const ProfileFile settings{installation / "KelLan.ini"};
