@@ -68,7 +68,7 @@ bool KL_BackupCopyDlg::PrepareDiscFiles()
     m_run.targetFolder = g_ModuleFolder;
     FileList logDatabases = CreateBackupLogDBs();
     if (forNero)
-        AddNeroDiscFiles(m_run, m_device->root, std::move(logDatabases));
+        AddNeroLogDatabases(m_run, m_device->root, std::move(logDatabases));
     else
         CopyFilesToClipboard(m_hWnd, m_run.copied.Append(logDatabases));
 
