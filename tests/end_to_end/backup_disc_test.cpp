@@ -524,3 +524,19 @@ TEST_F(BackupToDisc, TheSdkIsGivenNoOtherFileForALogDatabasesPlace)
     backup[IDCANCEL].Click();
     EXPECT_EQ(command.Result(), 0);
 }
+
+TEST_F(BackupToDisc, ALogDatabaseThatCannotBeWrittenKeepsTheSdkFromBurning)
+{
+    local.Add({.start = At("10:05")});
+    Prepare(local);
+    CreateDirectoryA((installation / "Backup1.db").c_str(), nullptr);
+    const auto session = StartSdkSession();
+    const auto command = OpenWithHour();
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
