@@ -28,8 +28,13 @@ std::set<std::string> DeleteEarlierLogs(std::string_view folder, const FileList&
 
     std::set<std::string> staying;
     for (const std::string& name : names)
-        if (std::string log = path::Join(folder, name); !DeleteOwnFile(log))
+    {
+        std::string log = path::Join(folder, name);
+        // A folder of that name is no earlier log, and keeps its attributes.
+        if (const std::optional<FileStatus> status = KL_File::GetStatus(log);
+            status && (status->IsFolder() || !DeleteOwnFile(log)))
             staying.insert(std::move(log));
+    }
     return staying;
 }
 
