@@ -84,7 +84,11 @@ WrittenLogs WriteLogDatabases(std::string_view folder, FileList& copied, Existin
         }
         if (failed.contains(log.path))
             continue;
-        const bool exists = KL_File::GetStatus(log.path).has_value();
+        const std::optional<FileStatus> status = KL_File::GetStatus(log.path);
+        const bool exists = status.has_value();
+        // An earlier log is added to, read-only or not, as an earlier recording is replaced.
+        if (exists && (status->attributes & FILE_ATTRIBUTE_READONLY))
+            SetFileAttributesA(log.path, status->attributes & ~FILE_ATTRIBUTE_READONLY);
         if (!database->Open_Database_File(log.path, !exists))
         {
             failed.insert(log.path);

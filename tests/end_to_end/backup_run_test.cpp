@@ -1,6 +1,7 @@
 // Backups to a hard disk through the four modes of the Backup dialog, and what follows a run that fails.
 #include "foundation/path.h"
 #include "foundation/profile.h"
+#include "simulator/support/import_patch.h"
 #include "tests/end_to_end/backup_dialog.h"
 
 #include <sstream>
@@ -14,6 +15,19 @@ using testing::StartsWith;
 
 namespace
 {
+/// Windows opens no read-only file for writing. Wine leaves that to the file's owner, who may be the administrator.
+HANDLE WINAPI CreateFileAsWindows(LPCSTR name, DWORD access, DWORD sharing, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE model)
+{
+    const DWORD attributes = GetFileAttributesA(name);
+    if ((access & GENERIC_WRITE) && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileA(name, access, sharing, security, disposition, flags, model);
+}
+
 class BackupRun : public Backup
 {
 protected:
@@ -252,6 +266,8 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     sim::Recorder& remote = system.AddRecorder();
     const Recordings chosen = {MarkedClip(remote, "10:05"), MarkedClip(remote, "10:10"), MarkedClip(remote, "10:15")};
     Prepare(remote);
+    const ImportPatch asWindows(GetModuleHandleA((installation / "KlDBMan.dll").c_str()), "CreateFileA",
+                                CreateFileAsWindows);
     const auto command = OpenWithHour({IDC_NEVER_RECYCLE, IDC_UNMARK_AFTER_BACKUP});
     remote.faults->loseConnectionAfter = 150'000;
     ClickOK();
@@ -268,6 +284,8 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_EQ(driver::AnswerBox().text, "Unable to locate backup");
 
     MoveFileA((target / "Moved").c_str(), folder.c_str());
+    // A read-only log is added to all the same.
+    SetFileAttributesA((folder + "Backup1.db").c_str(), FILE_ATTRIBUTE_READONLY);
     const auto inTheResume = remote.transfers.HoldAfter(0);
     Resume(logs / "lost.lq");
     inTheResume.WaitUntilReached();
