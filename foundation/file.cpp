@@ -94,3 +94,10 @@ uint64_t KL_File::SeekToEnd()
         return 0;
     return Logged(m_file.Seek(0, SeekFrom::End), "$$$ [ 235-KL_File ] SeekToEnd - Fail !\n").value_or(0);
 }
+
+bool DeleteOwnFile(const std::string& file)
+{
+    if (!DeleteFileA(file.c_str()) && SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL))
+        DeleteFileA(file.c_str());
+    return !KL_File::GetStatus(file);
+}

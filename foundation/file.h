@@ -48,3 +48,6 @@ public:
 private:
     File m_file;
 };
+
+/// Also deletes a read-only file, which the copy of a protected recording is. True when no such file is left.
+bool DeleteOwnFile(const std::string& file);

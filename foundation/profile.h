@@ -21,6 +21,7 @@ public:
                           DWORD size = MAX_PATH) const;
 
     bool WriteInt(const std::string& section, const std::string& key, int value) const;
+    /// Each text stays on its line: a line break or another control character in it becomes a blank.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) const;
 
 private:

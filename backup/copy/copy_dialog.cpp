@@ -44,6 +44,7 @@ int KL_BackupCopyDlg::DoModal(const KL_DeviceRecord& device, CopyOptions options
     m_device = &device;
     m_options = options;
     m_run.keepsEarlierFiles = options.sharedFolder;
+    m_run.makesLogDatabases = options.makeLogDatabases;
     const int result = KL_ThreadXMLDlg::DoModal();
     // The window can be destroyed from outside in mid-run, and the host still waits to hear of the end.
     NotifyFinish(false);
@@ -196,6 +197,9 @@ void KL_BackupCopyDlg::OnRunEnd()
         EndDialog(IDCANCEL);
         return;
     }
+    // A log database that failed is one more file that the medium lacks, and is told as such.
+    if (!IsSilent() && !m_run.downloadOnly)
+        CreateBackupLogDBs();
     if (!m_run.Succeeded())
         OfferFailLog();
     NotifyFinish(m_run.Succeeded());
@@ -226,11 +230,9 @@ void KL_BackupCopyDlg::Finish(int result)
     {
         result = FinishDisc() ? result : IDCANCEL;
     }
-    else if (!IsSilent())
+    else if (!IsSilent() && m_run.Succeeded() && Exists())
     {
-        CreateBackupLogDBs();
-        if (m_run.Succeeded() && Exists())
-            LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_SUCCESS), {m_run.targetFolder}), kApplicationTitle);
+        LangMessageBox(FillPlaceholders(GetText(IDS_BACKUP_SUCCESS), {m_run.targetFolder}), kApplicationTitle);
     }
     EndDialog(result);
 }
@@ -241,8 +243,10 @@ FileList KL_BackupCopyDlg::CreateBackupLogDBs()
     if (!m_options.makeLogDatabases)
         return {};
     SetText(GetText(IDS_CREATE_LOGDBM_FILE));
-    return WriteLogDatabases(m_run.targetFolder, m_run.copied,
-                             m_run.IsResuming() ? ExistingLogs::AddTo : ExistingLogs::StartAnew);
+    WrittenLogs logs = WriteLogDatabases(m_run.targetFolder, m_run.copied,
+                                         m_run.IsResuming() ? ExistingLogs::AddTo : ExistingLogs::StartAnew);
+    m_run.failedCount += logs.failedCount;
+    return std::move(logs.databases);
 }
 
 bool KL_BackupCopyDlg::IsSilent() const

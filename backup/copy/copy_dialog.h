@@ -72,7 +72,9 @@ private:
     void Thread_Body() override;
     void OfferFailLog();
     void Finish(int result);
-    /// For the copied list, into the target folder. Answers a record for each database written.
+    /// For the copied list, into the target folder, also after a failed file: the databases list the files that did
+    /// arrive, and a resume adds the others. A database that fails counts as a failed file. Answers a record for each
+    /// database written.
     FileList CreateBackupLogDBs();
     /// There is no device, or one for which nothing is asked, shown or added.
     bool IsSilent() const;

@@ -47,11 +47,9 @@ bool KL_BackupCopyDlg::StageInBurningArea()
 
 bool KL_BackupCopyDlg::FinishDisc()
 {
-    // Also after a failed file: the log databases list the files that did arrive, and a resume adds the others.
     if (m_run.downloadOnly)
         return PrepareDiscFiles();
 
-    CreateBackupLogDBs();
     if (!m_run.Succeeded() || !Exists() || !BurnDisc())
         return false;
     LangMessageBox(GetText(IDS_OS_BURNING_SUCCESS), kApplicationTitle);
@@ -70,7 +68,7 @@ bool KL_BackupCopyDlg::PrepareDiscFiles()
     m_run.targetFolder = g_ModuleFolder;
     FileList logDatabases = CreateBackupLogDBs();
     if (forNero)
-        AddNeroDiscFiles(m_run, m_device->root, std::move(logDatabases));
+        AddNeroLogDatabases(m_run, m_device->root, std::move(logDatabases));
     else
         CopyFilesToClipboard(m_hWnd, m_run.copied.Append(logDatabases));
 

@@ -24,6 +24,8 @@ void CopyEngine::Run(CopyRun& run, CopyControl& control, CopyObserver& observer)
 CopyEngine::CopyEngine(CopyRun& run, CopyControl& control, CopyObserver& observer)
     : m_run(run), m_control(control), m_observer(observer), m_claims(run.sources)
 {
+    if (run.makesLogDatabases && !run.downloadOnly)
+        m_claims.ReserveLogDatabases(run.targetFolder);
 }
 
 void CopyEngine::CopyAll()

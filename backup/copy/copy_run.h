@@ -28,6 +28,8 @@ struct CopyRun
     bool keepsEarlierFiles = false;
     /// What the opener's earlier attempts downloaded, which this run may replace all the same; null for none.
     const CreatedItems* earlierDownloads = nullptr;
+    /// Log databases are written into the target folder after the files, and their places are kept for them.
+    bool makesLogDatabases = false;
 
     FileList copied; ///< the destinations that are whole
     int failedCount = 0;

@@ -46,9 +46,3 @@ void CreatedItems::RemoveAll()
         RemoveDirectoryA(m_folders.back().c_str());
     *this = {};
 }
-
-void DeleteOwnFile(const std::string& file)
-{
-    if (!DeleteFileA(file.c_str()) && SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL))
-        DeleteFileA(file.c_str());
-}

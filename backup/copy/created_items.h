@@ -23,6 +23,3 @@ private:
     std::vector<std::string> m_folders; ///< each after its parent
     std::string m_lastFolder;           ///< known to exist; files come folder by folder
 };
-
-/// Also deletes a read-only file, which the copy of a protected recording is.
-void DeleteOwnFile(const std::string& file);

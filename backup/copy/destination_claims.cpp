@@ -1,6 +1,7 @@
 #include "backup/copy/destination_claims.h"
 
-#include "foundation/path.h"
+#include "backup/medium/log_databases.h"
+#include "backup/medium/places.h"
 #include "host/remote/client.h"
 
 namespace
@@ -10,7 +11,7 @@ std::string IdentityOf(const KL_FileRecord& source)
 {
     const uint32_t server = source.Get_Connection();
     const std::string place = server ? QDSvrDll_LanPlaydeckClient_GetIPAndPort(server) + "|" : std::string();
-    return place + path::ToLower(source.Path());
+    return place + ComparablePath(source.Path());
 }
 } // namespace
 
@@ -23,8 +24,9 @@ DestinationClaims::DestinationClaims(FileList& sources)
 
 bool DestinationClaims::Claim(const KL_FileRecord& source, std::string_view destination)
 {
-    if (source.kind == FileKind::Player || source.kind == FileKind::Relative || source.kind == FileKind::Plain)
-        return true;
+    const std::string place = path::ToLower(destination);
+    if (!m_logFolder.empty() && path::FolderOf(place) == m_logFolder && IsLogDatabaseName(path::NameOf(place)))
+        return false;
     const std::string identity = IdentityOf(source);
-    return m_holders.try_emplace(path::ToLower(destination), identity).first->second == identity;
+    return m_holders.try_emplace(place, identity).first->second == identity;
 }

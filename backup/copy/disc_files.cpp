@@ -22,11 +22,12 @@ bool IsToBeLaidOut(const CopyRun& run, const KL_FileRecord& source)
     return source.Get_Connection() == 0 &&
            !(run.downloadOnly && PlacementWithoutRule(source.kind) == Placement::Refused);
 }
-} // namespace
 
-void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
+void AddNeroFiles(CopyRun& run, std::string_view discRoot, FileList sources, bool keepLogPlaces)
 {
     DestinationClaims claims(sources);
+    if (keepLogPlaces)
+        claims.ReserveLogDatabases(discRoot);
     for (const KL_FileRecord& chosen : sources)
     {
         if (!IsToBeLaidOut(run, chosen))
@@ -40,6 +41,17 @@ void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
         if (Enter(run, placement, destination))
             run.sources.Add(std::move(source));
     }
+}
+} // namespace
+
+void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources)
+{
+    AddNeroFiles(run, discRoot, std::move(sources), run.makesLogDatabases);
+}
+
+void AddNeroLogDatabases(CopyRun& run, std::string_view discRoot, FileList logDatabases)
+{
+    AddNeroFiles(run, discRoot, std::move(logDatabases), false);
 }
 
 void AddPasteDiscFiles(CopyRun& run, FileList& sources)

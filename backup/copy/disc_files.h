@@ -6,8 +6,10 @@
 
 #include "backup/copy/copy_run.h"
 
-/// For the burning SDK. A source joins the run's list together with its place, so the two lists stay in step.
+/// For the burning SDK. A source joins the run's list together with its place, so the two lists stay in step. When
+/// the run makes log databases, their places are kept for AddNeroLogDatabases.
 void AddNeroDiscFiles(CopyRun& run, std::string_view discRoot, FileList sources);
+void AddNeroLogDatabases(CopyRun& run, std::string_view discRoot, FileList logDatabases);
 
 /// For the clipboard.
 void AddPasteDiscFiles(CopyRun& run, FileList& sources);

@@ -28,24 +28,29 @@ struct ItemVersion0
 static_assert(sizeof(ItemVersion0) == 400);
 KL_ASSERT_OFFSET(ItemVersion0, bytesReceived, 132);
 
-/// Terminates each text within its field, zeroes what follows it, and converts the password.
-void CleanTexts(FailLogItem& item, std::string (*convertPassword)(std::string_view))
+/// Terminates each text within its field, zeroes what follows it, and turns the password into plain text.
+void CleanTexts(FailLogItem& item)
 {
     KL_FailLogEntry& entry = item.connection;
-    CopyCut(entry.password, convertPassword(FieldText(entry.password)));
+    CopyCut(entry.password, UnscrambleText(FieldText(entry.password)));
     for (char(*field)[260] : {&entry.address, &entry.user, &entry.fourthText, &item.sourcePath})
         CopyCut(*field, std::string(FieldText(*field)));
 }
 
-FailLogItem ItemFor(const KL_FailedFile& failed)
+/// Nothing when a text does not fit its field: a log with a cut password or path would fail the resume, or fetch
+/// another file.
+std::optional<FailLogItem> ItemFor(const KL_FailedFile& failed)
 {
     FailLogItem item{DescribeConnection(failed.source->Get_Connection())};
     // Starting over is slow, but an offset that lost its high word would be wrong.
     item.bytesReceived = failed.bytesReceived <= UINT32_MAX ? failed.bytesReceived : 0;
     item.camera = failed.source->camera;
-    CopyCut(item.sourcePath, failed.source->Path());
-    CleanTexts(item, ScrambleText);
-    return item;
+    KL_FailLogEntry& entry = item.connection;
+    bool fits = SafeStrCpy(entry.password, ScrambleText(FieldText(entry.password))) &&
+                SafeStrCpy(item.sourcePath, failed.source->Path());
+    for (char(*field)[260] : {&entry.address, &entry.user, &entry.fourthText})
+        fits = fits && SafeStrCpy(*field, std::string(FieldText(*field)));
+    return fits ? std::optional(item) : std::nullopt;
 }
 
 bool ReadVersion0(KL_File& file, FailLogItem& item)
@@ -75,7 +80,7 @@ bool WriteFailLogFile(const std::string& logPath, std::string_view targetFolder,
         return false;
 
     for (const KL_FailedFile& entry : failed)
-        if (const FailLogItem item = ItemFor(entry); !file.Write(&item, sizeof item))
+        if (const std::optional<FailLogItem> item = ItemFor(entry); !item || !file.Write(&*item, sizeof *item))
             return false;
     return file.Close() && pending.Commit();
 }
@@ -95,7 +100,7 @@ bool KL_FailLogReader::Load(const std::string& logPath)
 
     for (FailLogItem item; header.version == 0 ? ReadVersion0(file, item) : file.Read(&item, sizeof item); item = {})
     {
-        CleanTexts(item, UnscrambleText);
+        CleanTexts(item);
         m_items.push_back(item);
     }
     return !file.Error();

@@ -1,6 +1,7 @@
 #include "backup/copy/pending_file.h"
 
 #include "backup/copy/file_identity.h"
+#include "foundation/file.h"
 #include "foundation/path.h"
 #include "foundation/text.h"
 #include "framework/handles.h"

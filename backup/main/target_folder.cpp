@@ -66,16 +66,22 @@ bool LiesAmongRecordings(const std::string& target, std::initializer_list<FileLi
     };
     return isRoot(target) || isRoot(RecordingsRootOf(target));
 }
+/// A folder's name is made without the dots and blanks at its end, which Windows would drop.
+std::string_view AsMade(std::string_view name)
+{
+    return name.substr(0, name.find_last_not_of(". ") + 1);
+}
 } // namespace
 
 bool IsValidFolderName(std::string_view name)
 {
-    return name.empty() || (!path::Contains(name, "\\") && !path::Contains(name, "/") && StaysInsideFolder(name));
+    return name.empty() ||
+           (!path::Contains(name, "\\") && !path::Contains(name, "/") && StaysInsideFolder(AsMade(name)));
 }
 
 std::string MakeTargetFolder(std::string_view parent, std::string_view name)
 {
-    return path::WithBackslash(path::Join(parent, name.substr(0, name.find_last_not_of(". ") + 1)));
+    return path::WithBackslash(path::Join(parent, AsMade(name)));
 }
 
 TargetUse JudgeTargetFolder(std::string_view parent, std::string_view name, FileList& sources)

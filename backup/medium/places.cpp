@@ -19,11 +19,10 @@ constexpr ClipNaming kAudioNaming{"aud", "Aud", ".wav"};
 /// A clip's name begins with its start to the second.
 constexpr size_t kSecondDigits = 14;
 
-/// The text from which folder names are searched and cut. A path with slashes comes from a server that minds case.
+/// The text from which folder names are searched and cut.
 std::string SearchedFolderOf(const KL_FileRecord& source)
 {
-    const std::string folder = SourceFolderOf(source);
-    return path::Contains(folder, "/") ? folder : path::ToLower(folder);
+    return ComparablePath(SourceFolderOf(source));
 }
 
 /// The source's folders from its camera folder on; empty when it lies in none.
@@ -75,6 +74,11 @@ std::string SourceFolderOf(const KL_FileRecord& source)
 {
     const size_t slash = path::FindLast(source.Path(), "/");
     return slash == path::npos ? path::FolderOf(source.Path()) : std::string(source.Path().substr(0, slash + 1));
+}
+
+std::string ComparablePath(std::string_view sourcePath)
+{
+    return path::Contains(sourcePath, "/") ? std::string(sourcePath) : path::ToLower(sourcePath);
 }
 
 Place ClipPlace(const KL_FileRecord& source, bool mayKeepName)

@@ -22,6 +22,9 @@ struct Place
 
 /// Up to and including the source path's last slash when it has one, else its last backslash.
 std::string SourceFolderOf(const KL_FileRecord& source);
+/// A path in the form in which it is compared and searched: one with slashes comes from a server that minds case and
+/// keeps it, any other is in lower case.
+std::string ComparablePath(std::string_view sourcePath);
 
 /// `mayKeepName`: a clip whose name ends in its camera's digits keeps its name and its folders.
 Place ClipPlace(const KL_FileRecord& source, bool mayKeepName);

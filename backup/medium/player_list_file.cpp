@@ -1,5 +1,6 @@
 #include "backup/medium/player_list_file.h"
 
+#include "backup/medium/safe_path.h"
 #include "foundation/file.h"
 #include "foundation/folder_listing.h"
 #include "foundation/folders.h"
@@ -78,7 +79,12 @@ void AddIniFileSection(PlayerFiles& player, const ProfileFile& listFile, const s
     for (const std::string& name : ValuesOf(listFile, section, kFileKeys))
     {
         const std::string file = path::Join(folder, name);
-        if (const std::optional<FileStatus> status = KL_File::GetStatus(file))
+        const std::optional<FileStatus> status = KL_File::GetStatus(file);
+        // A name that leads out of the folder would bring any file onto the medium. Without a path, no layout places
+        // it, and the run counts it as a failed file.
+        if (status && !StaysInsideFolder(name))
+            player.Add(kind, name, {}, 0);
+        else if (status)
             player.Add(kind, name, file, status->size);
     }
 }

@@ -40,9 +40,16 @@ bool EndsInWholeCharacter(std::string_view level)
     return !lastByteStandsAlone || !IsDBCSLeadByte(static_cast<BYTE>(level.back()));
 }
 
+/// Windows drops a trailing dot or blank, so that "van.jpg." would be stored as, and over, "van.jpg".
+bool EndsInDotOrBlank(std::string_view level)
+{
+    return level.ends_with('.') || level.ends_with(' ');
+}
+
 bool IsOrdinaryName(std::string_view level)
 {
-    return EndsInWholeCharacter(level) && !IsOnlyDotsAndBlanks(level) && !IsDeviceName(level);
+    return EndsInWholeCharacter(level) && !IsOnlyDotsAndBlanks(level) && !EndsInDotOrBlank(level) &&
+           !IsDeviceName(level);
 }
 } // namespace
 

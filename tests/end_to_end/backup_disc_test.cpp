@@ -572,3 +572,44 @@ TEST_F(BackupToDisc, ARefreshKeepsTheMediumWhileThatIsThere)
     EXPECT_FALSE(backup[IDC_USE_DISC].IsEnabled());
     EXPECT_THAT(backup[IDC_TARGET_FOLDER].Text(), StartsWith(target.Path()));
 }
+
+TEST_F(BackupToDisc, TheSdkIsGivenNoOtherFileForALogDatabasesPlace)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    Prepare(local);
+    const TempFolder host;
+    const std::string given = host / "Backup1.db";
+    WriteWholeFile(given, "the host's");
+    const void* paths[] = {given.c_str()};
+    callback.On<KLBKCB_COMMAND_EXTENDFILES_DATA>([&](auto& record) {
+        record.count = 1;
+        record.paths = paths;
+        return true;
+    });
+    const auto session = StartSdkSession();
+    const auto command = OpenWithHour();
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    EXPECT_THAT(sim::NamesInLogDatabase(installation / "Backup1.db"), ElementsAre(clip.name));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupToDisc, ALogDatabaseThatCannotBeWrittenKeepsTheSdkFromBurning)
+{
+    local.Add({.start = At("10:05")});
+    Prepare(local);
+    CreateDirectoryA((installation / "Backup1.db").c_str(), nullptr);
+    const auto session = StartSdkSession();
+    const auto command = OpenWithHour();
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}

@@ -1,6 +1,10 @@
 // Backups to a hard disk through the four modes of the Backup dialog, and what follows a run that fails.
 #include "foundation/path.h"
+#include "foundation/profile.h"
+#include "simulator/support/import_patch.h"
 #include "tests/end_to_end/backup_dialog.h"
+
+#include <sstream>
 
 using testing::_;
 using testing::ElementsAre;
@@ -11,6 +15,19 @@ using testing::StartsWith;
 
 namespace
 {
+/// Windows opens no read-only file for writing. Wine leaves that to the file's owner, who may be the administrator.
+HANDLE WINAPI CreateFileAsWindows(LPCSTR name, DWORD access, DWORD sharing, LPSECURITY_ATTRIBUTES security,
+                                  DWORD disposition, DWORD flags, HANDLE model)
+{
+    const DWORD attributes = GetFileAttributesA(name);
+    if ((access & GENERIC_WRITE) && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileA(name, access, sharing, security, disposition, flags, model);
+}
+
 class BackupRun : public Backup
 {
 protected:
@@ -254,6 +271,8 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     sim::Recorder& remote = system.AddRecorder();
     const Recordings chosen = {MarkedClip(remote, "10:05"), MarkedClip(remote, "10:10"), MarkedClip(remote, "10:15")};
     Prepare(remote);
+    const ImportPatch asWindows(GetModuleHandleA((installation / "KlDBMan.dll").c_str()), "CreateFileA",
+                                CreateFileAsWindows);
     const auto command = OpenWithHour({IDC_NEVER_RECYCLE, IDC_UNMARK_AFTER_BACKUP});
     remote.faults->loseConnectionAfter = 150'000;
     ClickOK();
@@ -270,6 +289,8 @@ TEST_F(BackupRun, ResumeCompletesADownloadThatLostItsConnection)
     EXPECT_EQ(driver::AnswerBox().text, "Unable to locate backup");
 
     MoveFileA((target / "Moved").c_str(), folder.c_str());
+    // A read-only log is added to all the same.
+    SetFileAttributesA((folder + "Backup1.db").c_str(), FILE_ATTRIBUTE_READONLY);
     const auto inTheResume = remote.transfers.HoldAfter(0);
     Resume(logs / "lost.lq");
     inTheResume.WaitUntilReached();
@@ -392,4 +413,136 @@ TEST_F(BackupRun, ACancelThatKeepsTheFilesIsLoggedAndResumeTellsWhatStandsInItsW
     EXPECT_EQ(driver::AnswerBox().text, "Unable to locate some files.");
     driver::AnswerBox();
     EXPECT_TRUE(SameContents(chosen[0].file, folder + chosen[0].relativePath));
+}
+
+TEST_F(BackupRun, AnEarlierLogDatabaseIsReplacedAndOneThatCannotBeWrittenFailsTheRun)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    Prepare(local);
+    folder = target.Path();
+    const std::string log = folder + "Backup1.db";
+    const auto command = OpenWithHour();
+
+    CreateDirectoryA(log.c_str(), nullptr);
+    ClickOK("");
+    const driver::Box failed = driver::AnswerBox();
+    EXPECT_EQ(failed.caption + ": " + failed.text, "Warning: There are 1 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
+
+    RemoveDirectoryA(log.c_str());
+    WriteWholeFile(log, "of an earlier backup");
+    SetFileAttributesA(log.c_str(), FILE_ATTRIBUTE_READONLY);
+    ClickOK("");
+    ExpectSuccess(command);
+    ExpectSaved(folder, {clip}, {"Backup1.db"});
+    EXPECT_THAT(sim::NamesInLogDatabase(log), ElementsAre(clip.name));
+}
+
+TEST_F(BackupRun, AHostsFileTakesNoPlaceThatIsTakenInTheRun)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    std::vector<std::string> others = installation.AddSamplePlayers();
+    others.insert(others.end(), {"Backup1.db", "notes.txt"});
+    for (const char* name : {"a\\notes.txt", "b\\notes.txt", "KelLan.ini", "Playdeck.exe", "Backup1.db"})
+        WriteWholeFile(logs / name, std::string("the host's ") + name);
+    std::vector<std::string> given;
+    std::vector<const void*> paths;
+    callback.On<KLBKCB_COMMAND_EXTENDFILES_DATA>([&](auto& record) {
+        paths.clear();
+        for (const std::string& name : given)
+            paths.push_back(name.c_str());
+        record.count = static_cast<int32_t>(paths.size());
+        record.paths = paths.data();
+        return true;
+    });
+    Prepare(local);
+    const auto expectTheModulesOwn = [&] {
+        ExpectSaved(folder, {clip}, others);
+        EXPECT_TRUE(SameContents(logs / "a\\notes.txt", folder + "notes.txt"));
+        EXPECT_THAT(ReadWholeFile(folder + "KelLan.ini"), HasSubstr("[JX_BlueScreen]"));
+        EXPECT_TRUE(SameContents(installation / "Playdeck.exe", folder + "Playdeck.exe"));
+        EXPECT_THAT(sim::NamesInLogDatabase(folder + "Backup1.db"), ElementsAre(clip.name));
+    };
+
+    given = {logs / "a\\notes.txt", logs / "a\\notes.txt"};
+    {
+        const auto command = OpenWithHour();
+        ClickOK();
+        ExpectSuccess(command);
+        expectTheModulesOwn();
+    }
+
+    given = {logs / "a\\notes.txt", logs / "b\\notes.txt", logs / "KelLan.ini", logs / "Playdeck.exe",
+             logs / "Backup1.db"};
+    const auto command = OpenWithHour();
+    ClickOK();
+    driver::AnswerBox(IDYES);
+    EXPECT_EQ(driver::AnswerBox().text, "There are 4 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    expectTheModulesOwn();
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupRun, APlayerListTakesNoFileFromOutsideItsFolders)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    std::vector<std::string> others = installation.AddSamplePlayers();
+    others.push_back("Backup1.db");
+    WriteWholeFile(logs / "secret.txt", "from outside");
+    // From a folder of drive C up to its root, and down to the secret.
+    const auto upFrom = [&](const std::string& start) {
+        std::string way;
+        for (size_t levels = std::ranges::count(start, '\\') - 1; levels > 0; --levels)
+            way += "..\\";
+        return way + (logs / "secret.txt").substr(3);
+    };
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string list = ReadWholeFile(installation / "BKPlaydeckFiles.ini");
+    list.insert(list.find("[Copy Folders]"),
+                "File003=" + upFrom(installation.Path()) +
+                    "\r\n[Copy Windows Files]\r\nFile001=" + upFrom(path::WithBackslash(windows)) + "\r\n");
+    WriteWholeFile(installation / "BKPlaydeckFiles.ini", list);
+    Prepare(local);
+
+    const auto command = OpenWithHour();
+    ClickOK();
+    EXPECT_EQ(driver::AnswerBox().text, "There are 2 files couldn't be backup. ");
+    backup.WaitUntilUsable();
+    ExpectSaved(folder, {clip}, others);
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupRun, ACamerasNameIsOneValueInTheSettings)
+{
+    const sim::Recording clip = local.Add({.start = At("10:05")});
+    WriteWholeFile(logs / "planted.bmp", "a planted picture");
+    const std::string planted = "Gate\r\n[BlueScreen]\r\nUse-Img=1\r\nImg-Path=" + logs / "planted.bmp" +
+                                "\r\n[KLBackupDll]\r\nLastHDBackupPath=" + logs.Path() + "\nEnd";
+    std::string seen = planted;
+    std::ranges::replace_if(
+        seen, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    local.Video(1)->Set_Camera_Name(planted.c_str());
+    Prepare(local);
+    const ProfileFile settings{installation / "KelLan.ini"};
+    {
+        const auto cancelled = OpenWithHour();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(cancelled.Result(), 0);
+    }
+    std::vector<std::string> sections;
+    std::istringstream lines(ReadWholeFile(settings.Path()));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with('['))
+            sections.push_back(line.substr(0, line.find(']') + 1));
+    EXPECT_THAT(sections, testing::UnorderedElementsAre("[KLBackupDll]", "[JX_BlueScreen]", "[JX_Camera 1]"));
+    EXPECT_EQ(settings.GetString("JX_Camera 1", "Naming", {}, 1024), seen);
+
+    const auto command = OpenWithHour();
+    ClickOK();
+    ExpectSuccess(command);
+    ExpectSaved(folder, {clip}, {"Backup1.db"});
 }

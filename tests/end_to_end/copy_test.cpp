@@ -331,3 +331,97 @@ TEST_F(Copy, AnEarlierFileIsReplacedWhereverTheNewPathFits)
         EXPECT_THAT(FilesBelow(longFolder), ElementsAre("x.lq", "x.txt"));
     }
 }
+
+TEST_F(Copy, AFailLogIsSavedWholeOrNotAtAll)
+{
+    // The password is kept as two hex digits a byte, in 259 of them.
+    for (const auto& [length, saved] : {std::pair(129, true), std::pair(130, false), std::pair(150, false)})
+    {
+        SCOPED_TRACE(std::to_string(length) + " bytes of password");
+        sim::Recorder& remote = system.AddRecorder(
+            {.address = "192.0.2." + std::to_string(length - 100), .password = std::string(length, 'p')});
+        records = {remote.Record(AddClip(remote, length % 60))};
+        remote.faults->refuseOpen = true;
+        const std::string log = target / (std::to_string(length) + ".lq");
+
+        const auto command = StartCopy();
+        driver::AnswerBox(IDYES);
+        driver::ChooseFile(log);
+        if (!saved)
+        {
+            const driver::Box box = driver::AnswerBox();
+            EXPECT_EQ(box.caption + ": " + box.text, "Error: Fail !");
+        }
+        EXPECT_EQ(command.Result(), 0);
+        EXPECT_EQ(PathExists(log), saved);
+        if (saved)
+        {
+            EXPECT_EQ(ReadWholeFile(log).size(), 264u + 1324);
+        }
+    }
+}
+
+namespace
+{
+/// The recorder's second file under another name. This computer drops a trailing dot or blank and folds letter case,
+/// so here the two are one file, which takes on bytes of the second one's own just before that would be fetched.
+class OneFileHere : public Download
+{
+protected:
+    static sim::Recording Renamed(const sim::Recording& first, const std::string& name)
+    {
+        sim::Recording second = first;
+        const auto rename = [&](std::string& text) { text = text.substr(0, text.find_last_of("/\\") + 1) + name; };
+        second.name = name;
+        rename(second.relativePath);
+        rename(second.path);
+        return second;
+    }
+
+    /// The second file is number 2 of the run, and lies at the first one's place when Windows stores it.
+    void CopyBoth(sim::Recorder& recorder, const sim::Recording& first, const std::string& secondName,
+                  const std::string& place)
+    {
+        SCOPED_TRACE(first.name + " and " + secondName);
+        const std::string bytes = ReadWholeFile(first.file);
+        const sim::Recording second = Renamed(first, secondName);
+        records = {recorder.Record(first), recorder.Record(second), recorder.Record(first)};
+        callback.ForgetCalls();
+        callback.listener = [file = first.file, other = std::string(bytes.size(), '2')](const std::string& call) {
+            if (call.starts_with("OnFileProgress(2, 0,"))
+                WriteWholeFile(file, other);
+        };
+
+        StartHiddenCopy();
+        ExpectFailedCopies(1);
+        WaitForBackupDone();
+        EXPECT_THAT(callback.Calls("OnFileProgress(2,"), IsEmpty());
+        EXPECT_THAT(callback.Calls("OnFileProgress(3,"), Not(IsEmpty())) << "the same file again is no other file";
+        EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(0)"));
+        EXPECT_TRUE(ReadWholeFile(target / place) == bytes) << "the first file is not whole";
+        EXPECT_THAT(FilesBelow(folder), ElementsAre(StrCaseEq(place)));
+
+        ui.Run([this] { FreeHiddenCopy(); });
+        hidden = {};
+        callback.listener = {};
+        WriteWholeFile(first.file, bytes);
+        RemoveTree(folder);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Routes, OneFileHere, Values(sim::kChunkingVersion, sim::kPushingVersion));
+} // namespace
+
+TEST_P(OneFileHere, NamesThatEndInADotOrABlankAreNotSavedOverAnother)
+{
+    const sim::Recording files[] = {remote.AddBookmark("van.jpg"), remote.AddEventDatabase(kMorning)};
+    for (const sim::Recording& first : files)
+        for (const char* ending : {".", " ", ". .", "..."})
+            CopyBoth(remote, first, first.name + ending, first.relativePath);
+}
+
+TEST_P(OneFileHere, OnAServerThatMindsCaseTwoNamesOneLetterCaseApartAreTwoFiles)
+{
+    sim::Recorder& slashed = system.AddRecorder({.address = "192.0.2.11", .version = GetParam(), .root = "/rec/"});
+    // A bookmark from such a server lies in the medium's top folder.
+    CopyBoth(slashed, slashed.AddBookmark("van.jpg"), "VAN.jpg", "van.jpg");
+}
