@@ -258,6 +258,7 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     backup.WaitUntilUsable();
     backup.Settle();
     EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    EXPECT_THAT(FilesBelow(discs->BurningArea()), IsEmpty()) << "the system would offer what the burn left";
 
     discs->fault = sim::BurnFault::None;
     discs->InsertBlankDisc(discs.Letter());

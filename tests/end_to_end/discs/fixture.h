@@ -49,6 +49,8 @@ protected:
     /// Only while no command runs, or to change one field.
     sim::SimulatedDrive& Drive() const { return *discs->Drive(discs.Letter()); }
     bool DiscHoldsTheFolder() const { return ContentsOf(discs.DiscFolder()) == files; }
+    /// What the system would offer, and burn onto the next disc along with whatever the user gives it.
+    std::vector<std::string> StagedFiles() const { return FilesBelow(discs->BurningArea()); }
 
     /// Makes the machine one that has this route, and chooses it.
     driver::RunningCall Open(Route route)
