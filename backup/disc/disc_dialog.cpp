@@ -137,7 +137,8 @@ void KL_Backup2CDDlg::OnOK()
     }
 
     KL_WaitingDiscDlg waiting(Handle(), GetLanguage());
-    if ((!IsNeroReady() || waiting.DoModalWaitDisc(*m_drive) == IDOK) && BurnFolder(waiting))
+    const bool waits = WaitsForDiscThroughSdk(*m_drive, m_discs.IsChosen(Medium::OSBurning));
+    if ((!waits || waiting.DoModalWaitDisc(*m_drive) == IDOK) && BurnFolder(waiting))
         EndDialog(IDOK);
 }
 

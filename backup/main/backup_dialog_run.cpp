@@ -44,7 +44,8 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     const bool withStoryline =
         m_exportStoryline.IsChecked() && KL_StoryLineDlg(Handle(), GetLanguage()).DoModal(m_frames) == IDOK;
     KL_WaitingDiscDlg waiting(Handle(), GetLanguage());
-    if (!Exists() || (optical && IsNeroReady() && waiting.DoModalWaitDisc(drive) != IDOK))
+    const bool waits = optical && WaitsForDiscThroughSdk(drive, medium == Medium::OSBurning);
+    if (!Exists() || (waits && waiting.DoModalWaitDisc(drive) != IDOK))
         return false;
 
     LoadLeadingClipTimes(m_frames);

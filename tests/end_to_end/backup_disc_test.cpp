@@ -272,6 +272,22 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     EXPECT_THAT(local.NeverRecycleClips(), IsEmpty());
 }
 
+TEST_F(BackupToDisc, ADriveThatTheSdkDoesNotKnowIsRefusedAtOnce)
+{
+    SKIP_WITHOUT_SYSTEM_BURNING();
+    Record(local);
+    discs->drives.push_back({.letter = 'Y', .product = "Simulated BD-RE", .forSdk = false, .forSystem = false});
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+    driver::Combo(backup[IDC_DISC_DEVICES]).Select("Y:\\ [ Simulated BD-RE");
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "The burning software cannot use this drive. Please choose another one.");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
 TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();

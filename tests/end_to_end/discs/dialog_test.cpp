@@ -8,7 +8,6 @@ using sim::DiscState;
 namespace
 {
 using DiscDialog = DiscTest;
-constexpr UINT kRefreshDevices = WM_USER + 771;
 
 TEST_F(DiscDialog, TheGaugeCountsALargeFileInFullAgainstTheChosenDrive)
 {

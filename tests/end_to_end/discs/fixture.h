@@ -90,6 +90,8 @@ protected:
     }
 
     static constexpr const char* kTitle = "Backup to CD / DVD / BD";
+    /// What the dialog's worker posts when it is time to look for the drives again.
+    static constexpr UINT kRefreshDevices = WM_USER + 771;
     static constexpr const char* kWaitingTitle = "Insert a disc to continue";
 
     const sim::SimulatedDiscs& discs = Discs();
