@@ -14,7 +14,9 @@ constexpr uint64_t kHeldAt = 40'000;
 class HiddenCopy : public Copy
 {
 protected:
-    /// A chunked download that has reached the middle of its first file. A held read would hold up the worker's end.
+    explicit HiddenCopy(uint32_t version = sim::kChunkingVersion) : remote(system.AddRecorder({.version = version})) {}
+
+    /// A download that has reached the middle of its first file. A held read would hold up the worker's end.
     void StartDownload(bool released = true)
     {
         ChooseClips(remote, 2);
@@ -36,11 +38,18 @@ protected:
         return clip;
     }
 
-    sim::Recorder& remote = system.AddRecorder({.version = sim::kChunkingVersion});
+    sim::Recorder& remote;
     const sim::Hold hold = remote.transfers.HoldAfter(kHeldAt);
 };
 
-TEST_F(HiddenCopy, IsFreedFromAnotherHostThreadOnItsOwnThreadAndCallsTheHostNoMore)
+class HiddenDownload : public HiddenCopy, public testing::WithParamInterface<uint32_t>
+{
+protected:
+    HiddenDownload() : HiddenCopy(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Routes, HiddenDownload, testing::Values(sim::kChunkingVersion, sim::kPushingVersion));
+
+TEST_P(HiddenDownload, IsFreedFromAnotherHostThreadOnItsOwnThreadAndCallsTheHostNoMore)
 {
     ExpectExitWithin(kHostsOwnCode, kFewSeconds, [&] {
         StartDownload();
