@@ -1,7 +1,10 @@
 // The hidden copy dialog after the command that handed it out: freed from any thread, given pointers that are not
 // the module's, and outliving the host's hold on the module.
+#include "simulator/support/import_patch.h"
 #include "tests/end_to_end/copy_fixture.h"
 #include "tests/support/ending_process.h"
+
+#include <atomic>
 
 using testing::ElementsAre;
 
@@ -63,6 +66,51 @@ TEST_P(HiddenDownload, IsFreedFromAnotherHostThreadOnItsOwnThreadAndCallsTheHost
         const sim::Recording clip = CopyAnotherClipToTheEnd();
         EXPECT_EQ(callback.CallNames().front(), "OnBackupStart");
         EXPECT_TRUE(SameContents(clip.file, target / clip.relativePath));
+        ExitWatched();
+    });
+}
+
+std::atomic<DWORD> g_impatientThread = 0;
+
+/// Waits on that thread as if the time were up.
+DWORD WINAPI ImpatientWait(DWORD count, const HANDLE* handles, BOOL all, DWORD milliseconds, DWORD wake)
+{
+    return MsgWaitForMultipleObjects(count, handles, all, GetCurrentThreadId() == g_impatientThread ? 0 : milliseconds,
+                                     wake);
+}
+
+TEST_F(HiddenCopy, AFreeThatItsThreadDoesNotTakeUpInTimeChangesNothing)
+{
+    ExpectExitWithin(kHostsOwnCode, kFewSeconds, [&] {
+        ChooseClips(local, 1);
+        StartHiddenCopy();
+        const UniqueHandle held(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        const UniqueHandle goOn(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        const auto busy = ui.Start([&] {
+            SetEvent(held.Get());
+            return static_cast<int>(WaitForSingleObject(goOn.Get(), INFINITE));
+        });
+        ASSERT_EQ(WaitForSingleObject(held.Get(), kDeadline), WAIT_OBJECT_0);
+        {
+            const ImportPatch impatient(Dll().Handle(), "MsgWaitForMultipleObjects", ImpatientWait);
+            g_impatientThread = GetCurrentThreadId();
+            void* const given = hidden.dialog;
+            Dll().KelBackup_FreeObject(BackupObjectType::CopyDialog, &hidden.dialog);
+            g_impatientThread = 0;
+            EXPECT_EQ(hidden.dialog, given);
+        }
+
+        // The request that comes too late does nothing either. It was posted before the empty call.
+        SetEvent(goOn.Get());
+        EXPECT_EQ(busy.Result(), static_cast<int>(WAIT_OBJECT_0));
+        ui.Run([] {});
+        WaitForBackupDone();
+        EXPECT_THAT(callback.Calls("OnBackupDone"), ElementsAre("OnBackupDone(1)"));
+        EXPECT_TRUE(IsWindow(HiddenWindow()));
+        const HWND window = HiddenWindow();
+        ui.Run([this] { FreeHiddenCopy(); });
+        EXPECT_EQ(hidden.dialog, nullptr);
+        EXPECT_FALSE(IsWindow(window));
         ExitWatched();
     });
 }
