@@ -288,6 +288,29 @@ TEST_F(BackupToDisc, ADriveThatTheSdkDoesNotKnowIsRefusedAtOnce)
     EXPECT_EQ(command.Result(), 0);
 }
 
+TEST_F(BackupToDisc, ASessionThatAnotherDiscDialogEndedIsNoCaseForAnOutsideProgram)
+{
+    Record(local);
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+    const std::vector<driver::Window> before = driver::OpenWindows();
+    const auto other = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = target.Path().c_str()});
+    driver::WaitForWindow("the second disc dialog",
+                          [&](const driver::Window& window) {
+                              return window.Text() == "Backup to CD / DVD / BD" &&
+                                     std::ranges::find(before, window) == before.end();
+                          })[IDCANCEL]
+        .Click();
+    EXPECT_EQ(other.Result(), 0);
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "The burning software could not be started. Nothing was burnt.");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
 TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();
