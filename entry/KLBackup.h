@@ -377,7 +377,9 @@ extern "C"
 
     /// 1 while any command runs, else 0. From any thread.
     BOOL WINAPI KelBackup_RunningBackupOrDelete();
-    /// Destroys an object that a command handed out, on the thread that gave the command, and clears the pointer.
+    /// Destroys an object that a command handed out and clears the pointer. From any thread: the object is destroyed on
+    /// the thread that gave the command, which must be pumping its messages; when that does not come within ten seconds
+    /// the call changes nothing. Any pointer that the module did not hand out, or has freed already, is left alone.
     void WINAPI KelBackup_FreeObject(BackupObjectType type, void** object);
 
     // Each family has two entries: one takes header and block apart, the other a record in which the block directly

@@ -3,6 +3,7 @@
 
 #include "backup/disc/nero_session.h"
 #include "entry/command_map.h"
+#include "entry/copy_commands.h"
 #include "entry/created_databases.h"
 #include "entry/prepared_backup.h"
 #include "entry/runtime_threading.h"
@@ -45,6 +46,7 @@ public:
             // prepared dialog may still be open, with windows of a thread that is gone, and workers that were killed.
             AbandonCreatedDatabases();
             AbandonPreparedBackup();
+            AbandonHandedOutDialogs();
             AbandonNeroSession();
         }
         else

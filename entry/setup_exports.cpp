@@ -84,5 +84,5 @@ void WINAPI KelBackup_FreeObject(BackupObjectType type, void** object)
 {
     if (type != BackupObjectType::CopyDialog || !object || !*object)
         return;
-    ContainExceptions("KelBackup_FreeObject", [&] { FreeCopyDialog(std::exchange(*object, nullptr)); });
+    ContainExceptions("KelBackup_FreeObject", [&] { FreeCopyDialog(*object); });
 }

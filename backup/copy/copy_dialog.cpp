@@ -12,8 +12,12 @@
 #include "foundation/path.h"
 #include "foundation/text.h"
 #include "framework/application.h"
+#include "framework/wait.h"
 #include "host/shared_state.h"
 #include "resources/resource.h"
+
+#include <atomic>
+#include <memory>
 
 namespace
 {
@@ -26,12 +30,43 @@ bool IsCacheFolder(const std::string& folder)
     return !g_CacheFolder.empty() &&
            (path::EqualsNoCase(folder, path::WithBackslash(g_CacheFolder)) || IsSameFile(folder, g_CacheFolder));
 }
+
+/// How long a free from another thread waits for the dialog's thread to take it up.
+constexpr DWORD kFreePatience = 10'000;
 } // namespace
+
+/// Whichever side comes first decides: the dialog's thread takes the request, or the asking thread gives it up.
+struct KL_BackupCopyDlg::FreeRequest
+{
+    enum State
+    {
+        kWaiting,
+        kTaken,
+        kGivenUp,
+    };
+
+    bool Take(State side)
+    {
+        State waiting = kWaiting;
+        return state.compare_exchange_strong(waiting, side);
+    }
+
+    std::atomic<State> state = kWaiting;
+    UniqueHandle done{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+};
 
 KL_BackupCopyDlg::KL_BackupCopyDlg(HWND parent, const KL_Language* language, DiscBurnerObject* burner)
     : KL_ThreadXMLDlg(IDD_COPY, parent, language), m_burner(burner), m_relay(*this, [this] { Post(kReportsWaiting); })
 {
     MapMessage(kReportsWaiting, [this] { DeliverReports(); });
+    MapMessage(kFreeRequested, [this](WPARAM, std::shared_ptr<FreeRequest>* posted) {
+        // Nothing of this object may be touched once it is freed.
+        const std::shared_ptr<FreeRequest> request = *std::unique_ptr<std::shared_ptr<FreeRequest>>(posted);
+        if (!request->Take(FreeRequest::kTaken))
+            return;
+        const ScopeExit answer([&request] { SetEvent(request->done.Get()); });
+        FreeHere();
+    });
 }
 
 void KL_BackupCopyDlg::SetTargetFolder(std::string_view folder)
@@ -57,13 +92,44 @@ bool KL_BackupCopyDlg::Create(bool checkFolder)
     return CreateModeless();
 }
 
-void KL_BackupCopyDlg::Free()
+bool KL_BackupCopyDlg::Free()
+{
+    // A window that is gone has had its worker stopped.
+    if (!Exists() || GetWindowThreadProcessId(m_hWnd, nullptr) == GetCurrentThreadId())
+    {
+        FreeHere();
+        return true;
+    }
+    return FreeOnItsThread();
+}
+
+void KL_BackupCopyDlg::FreeHere()
 {
     m_callback = {};
     DestroyWindow();
     m_freed = true;
     if (!m_delivering)
         delete this;
+}
+
+bool KL_BackupCopyDlg::FreeOnItsThread()
+{
+    // Posted, not sent: the dialog's thread takes it up where a free from its own host would come, and never inside a
+    // wait of the dialog's own.
+    const auto request = std::make_shared<FreeRequest>();
+    auto posted = std::make_unique<std::shared_ptr<FreeRequest>>(request);
+    if (!request->done || !Post(kFreeRequested, 0, posted.get()))
+        return false;
+    std::ignore = posted.release();
+
+    if (WaitAnsweringSentMessages(request->done.Get(), kFreePatience) == WAIT_OBJECT_0 ||
+        !request->Take(FreeRequest::kGivenUp))
+    {
+        // Taken in time: the worker is being stopped, which may take a moment longer.
+        WaitAnsweringSentMessages(request->done.Get(), INFINITE);
+        return true;
+    }
+    return false;
 }
 
 CreatedItems KL_BackupCopyDlg::TakeTemporarySources()

@@ -11,6 +11,8 @@
 #include "framework/controls.h"
 #include "host/callback.h"
 
+#include <memory>
+
 struct CopyOptions
 {
     bool burnAfter = false; ///< for an optical device: stage the files in the burning area, then burn them
@@ -44,7 +46,9 @@ public:
     /// Starts the run behind a hidden window, with no closing message. Such a dialog is on the heap and ends with Free.
     bool Create(bool checkFolder);
     /// Stops the run and calls the host no more. The object is deleted at once, or when its running handler returns.
-    void Free();
+    /// From another thread, the dialog's own thread does that when it next dispatches a message, and this call waits
+    /// for it; false when it did not come to that in time, and the dialog then goes on as it was.
+    bool Free();
 
     // After the run.
     const FileList& GetCopiedList() const { return m_run.copied; }
@@ -67,6 +71,9 @@ private:
     void ReplaceTargetFolder(std::string_view folder);
     /// True when the folder is gone. Refuses one that MayDeleteFolder does.
     bool DeleteFolder(const std::string& folder);
+    /// On the dialog's thread.
+    void FreeHere();
+    bool FreeOnItsThread();
     bool StartWorker();
     void StopWorker();
     void Thread_Body() override;
@@ -105,7 +112,10 @@ private:
     void NotifyHostBegin() const;
     void NotifyHostEnd() const;
 
+    struct FreeRequest;
     static constexpr Message<> kReportsWaiting{WM_USER + 0x65};
+    /// Carries a std::shared_ptr<FreeRequest> from the heap, which the receiver deletes.
+    static constexpr Message<WPARAM, std::shared_ptr<FreeRequest>*> kFreeRequested{WM_USER + 0x66};
     static constexpr UINT_PTR kPaintTimer = 1;
 
     DiscBurnerObject* m_burner;

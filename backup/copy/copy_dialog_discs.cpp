@@ -50,7 +50,13 @@ bool KL_BackupCopyDlg::FinishDisc()
     if (m_run.downloadOnly)
         return PrepareDiscFiles();
 
-    if (!m_run.Succeeded() || !Exists() || !BurnDisc())
+    if (!m_run.Succeeded() || !Exists())
+        return false;
+    const bool burnt = BurnDisc();
+    // Once it has gone to a burn, the system would offer what stayed in the area, and burn it along onto the next disc
+    // that the user burns. A retry stages it anew.
+    DeleteFolder(m_run.targetFolder);
+    if (!burnt)
         return false;
     LangMessageBox(GetText(IDS_OS_BURNING_SUCCESS), kApplicationTitle);
     return true;

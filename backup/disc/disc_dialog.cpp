@@ -67,6 +67,7 @@ void KL_Backup2CDDlg::OnInitDialog()
     StartThread(0, true);
     ShowCursorOver(g_HandCursor, {IDC_OS_BURNING_HELP});
     TakeOverNeroSession();
+    m_burnsWithNero = IsNeroReady();
     m_discs.Open();
     FillDeviceList();
     m_refresh.Arm();
@@ -80,6 +81,20 @@ void KL_Backup2CDDlg::TakeOverNeroSession()
         return;
     NeroStartup(this);
     NeroSetupCom(GetLanguage()->NeroLanguageCode().c_str());
+}
+
+bool KL_Backup2CDDlg::ResumeNeroSession()
+{
+    if (!m_burnsWithNero || IsNeroReady() || m_discs.IsChosen(Medium::OSBurning))
+        return true;
+    // Its drives were given back as the session ended, and come anew with the new one.
+    TakeOverNeroSession();
+    m_discs.Open();
+    FillDeviceList();
+    if (IsNeroReady())
+        return true;
+    LangMessageBox(GetText(IDS_SDK_NOT_STARTED), GetText(IDS_ERROR));
+    return false;
 }
 
 void KL_Backup2CDDlg::Thread_Body()
@@ -130,6 +145,8 @@ void KL_Backup2CDDlg::OnOK()
         return;
 
     const DriveRefresh::Pause pause(m_refresh);
+    if (!ResumeNeroSession() || !m_drive || !m_drive->Is_Optical())
+        return;
     if (m_discs.IsChosen(Medium::OSBurning) && GetDiskFreeBytes(g_WindowsFolder) < kOSBurningBufferBytes)
     {
         LangMessageBox(m_discs.OSBurnLimitText(), GetText(IDS_ERROR));
@@ -137,7 +154,8 @@ void KL_Backup2CDDlg::OnOK()
     }
 
     KL_WaitingDiscDlg waiting(Handle(), GetLanguage());
-    if ((!IsNeroReady() || waiting.DoModalWaitDisc(*m_drive) == IDOK) && BurnFolder(waiting))
+    const bool waits = WaitsForDiscThroughSdk(*m_drive, m_discs.IsChosen(Medium::OSBurning));
+    if ((!waits || waiting.DoModalWaitDisc(*m_drive) == IDOK) && BurnFolder(waiting))
         EndDialog(IDOK);
 }
 
@@ -151,8 +169,10 @@ bool KL_Backup2CDDlg::BurnFolder(const KL_WaitingDiscDlg& waiting)
         return false;
     if (burnAfter)
         return true;
-    if (IsNeroReady())
-        return BurnWithNero(Handle(), *m_drive, waiting, copy.GetSourceList(), copy.GetCopiedList());
+    // A dialog that began with the SDK burns with it or not at all: an outside program would burn nothing. Its session
+    // is pinned while it burns.
+    if (m_burnsWithNero || IsNeroReady())
+        return IsNeroReady() && BurnWithNero(Handle(), *m_drive, waiting, copy.GetSourceList(), copy.GetCopiedList());
     m_discs.StartBurningProgram();
     return true;
 }

@@ -26,6 +26,9 @@ private:
 
     void SumFolderSize();
     void TakeOverNeroSession();
+    /// False, after a box, when the SDK is to burn, and the session that this dialog began with has ended and cannot be
+    /// started again.
+    bool ResumeNeroSession();
     void FillDeviceList();
     void SelectMediaKind(Medium medium);
     void UpdateMediaInfo();
@@ -39,4 +42,6 @@ private:
     CapacityGauge m_gauge{*this};
     DriveRefresh m_refresh{*this};
     const KL_DeviceRecord* m_drive = nullptr;
+    /// The SDK burns for this dialog, even after the host's Release or another disc dialog has ended its session.
+    bool m_burnsWithNero = false;
 };

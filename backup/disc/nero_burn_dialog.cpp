@@ -159,6 +159,9 @@ void KL_NeroBurnDlg::OnGetMinMaxInfo(MINMAXINFO& limits) const
 bool BurnWithNero(HWND parent, const KL_DeviceRecord& drive, const KL_WaitingDiscDlg& waiting, const FileList& sources,
                   const FileList& targets, const KL_Language* language, const KL_Callback& callback)
 {
+    // Without the SDK's entry for the drive, and the disc that it found there, there is nothing to burn onto.
+    if (!drive.neroDrive || !waiting.DiscInfo())
+        return false;
     KL_NeroBurnDlg dialog(parent, language, callback);
     dialog.SetVolumeName(KL_SystemTime::Now().Get_Format_String("YMD"));
     dialog.SetDriveInfo(drive.neroDrive);

@@ -6,9 +6,11 @@
 #include "framework/dialog.h"
 #include "framework/exception_guard.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -28,6 +30,7 @@ struct NeroSession
 
 NeroSession g_session;
 int g_pins = 0;
+std::vector<const NeroSessionWatch*> g_watches;
 
 BOOL __cdecl NeroIdleCallback(void*)
 {
@@ -114,6 +117,12 @@ void NeroShutdown()
 {
     if (g_pins > 0)
         return;
+    // A watch may go while the others give back.
+    for (const NeroSessionWatch* watch : std::vector(g_watches))
+    {
+        if (std::ranges::find(g_watches, watch) != g_watches.end())
+            watch->GiveBack();
+    }
     if (g_session.glueConnected)
     {
         Survives([] {
@@ -142,6 +151,16 @@ bool IsNeroReady()
 const Dialog* NeroOwner()
 {
     return g_session.owner;
+}
+
+NeroSessionWatch::NeroSessionWatch(std::function<void()> giveBack) : m_giveBack(std::move(giveBack))
+{
+    g_watches.push_back(this);
+}
+
+NeroSessionWatch::~NeroSessionWatch()
+{
+    std::erase(g_watches, this);
 }
 
 NeroSessionPin::NeroSessionPin()

@@ -3,6 +3,8 @@
 // Nothing is shown or logged: a session that does not come up is simply not ready, and callers take another route.
 #pragma once
 
+#include <functional>
+
 class Dialog;
 
 /// `owner` is the dialog that will shut the session down when it closes; it may be null.
@@ -17,6 +19,22 @@ void AbandonNeroSession();
 
 bool IsNeroReady();
 const Dialog* NeroOwner();
+
+/// Kept by whoever holds what the SDK handed out for as long as the session is up, whoever ends it: `giveBack` is
+/// called before the session ends, while it can still be given back.
+class [[nodiscard]] NeroSessionWatch
+{
+public:
+    explicit NeroSessionWatch(std::function<void()> giveBack);
+    NeroSessionWatch(const NeroSessionWatch&) = delete;
+    NeroSessionWatch& operator=(const NeroSessionWatch&) = delete;
+    ~NeroSessionWatch();
+
+    void GiveBack() const { m_giveBack(); }
+
+private:
+    std::function<void()> m_giveBack;
+};
 
 /// Held by whoever has the SDK's code on the stack, or its records in hand, while messages are dispatched: a command
 /// that the host issues from one of those must not unload the library.

@@ -23,6 +23,13 @@ void OpticalDrives::Close()
     m_burner.reset();
 }
 
+void OpticalDrives::GiveBackNeroDrives()
+{
+    for (KL_DeviceRecord& drive : m_drives)
+        drive.neroDrive = nullptr;
+    m_neroDrives.Reset();
+}
+
 void OpticalDrives::Refresh(const KL_Language* language)
 {
     int position = m_combo.Selection();

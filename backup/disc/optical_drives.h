@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backup/disc/nero_glue.h"
+#include "backup/disc/nero_session.h"
 #include "foundation/language.h"
 #include "foundation/records/device_record.h"
 #include "framework/controls.h"
@@ -39,10 +40,13 @@ public:
 
 private:
     KL_DeviceRecord* DriveAt(int position);
+    /// The drives stay, as the system and the disc-interface library know them.
+    void GiveBackNeroDrives();
 
     const ComboBox& m_combo;
     UniqueDiscBurner m_burner;
     NeroMemory<NeroDriveList> m_neroDrives;
     DeviceList m_drives;
     std::vector<int> m_entries; ///< for each entry of the combo, its index in m_drives
+    NeroSessionWatch m_sessionWatch{[this] { GiveBackNeroDrives(); }};
 };

@@ -14,20 +14,28 @@ KL_WaitingDiscDlg::KL_WaitingDiscDlg(HWND parent, const KL_Language* language)
 {
 }
 
+bool WaitsForDiscThroughSdk(const KL_DeviceRecord& drive, bool systemBurns)
+{
+    return IsNeroReady() && (!systemBurns || drive.neroDrive);
+}
+
 int KL_WaitingDiscDlg::DoModalWaitDisc(const KL_DeviceRecord& drive)
 {
-    if (drive.neroDrive)
+    // The SDK can neither look at nor burn a drive that it did not list, however long the user waits.
+    if (!drive.neroDrive)
     {
-        if (!m_device)
-            m_device = CallNeroOpenDevice(*drive.neroDrive);
-        if (!m_device)
-        {
-            LangMessageBoxIds(GetLanguage(), Parent().Handle(), IDS_DEVICE_BUSY, IDS_WARNING);
-            return IDCANCEL;
-        }
-        if (LookAtDisc() == Tray::Writable)
-            return IDOK;
+        LangMessageBoxIds(GetLanguage(), Parent().Handle(), IDS_DRIVE_UNKNOWN_TO_SDK, IDS_ERROR);
+        return IDCANCEL;
     }
+    if (!m_device)
+        m_device = CallNeroOpenDevice(*drive.neroDrive);
+    if (!m_device)
+    {
+        LangMessageBoxIds(GetLanguage(), Parent().Handle(), IDS_DEVICE_BUSY, IDS_WARNING);
+        return IDCANCEL;
+    }
+    if (LookAtDisc() == Tray::Writable)
+        return IDOK;
     if (DoModal() == IDOK)
         return IDOK;
     m_disc.Reset();

@@ -6,6 +6,10 @@
 #include "foundation/dialogs/xml_dialog.h"
 #include "foundation/records/device_record.h"
 
+/// Whether a burn onto the drive first waits here for a disc: while the SDK's session is up, unless the system burns
+/// onto a drive that the SDK does not know.
+bool WaitsForDiscThroughSdk(const KL_DeviceRecord& drive, bool systemBurns);
+
 /// Lives until the burn is over, and keeps the SDK's session up for that long.
 class KL_WaitingDiscDlg : public KL_XMLDlg
 {
@@ -13,7 +17,7 @@ public:
     KL_WaitingDiscDlg(HWND parent, const KL_Language* language);
 
     /// IDOK when a writable disc is in the drive; if it is there already, no window is shown. IDCANCEL when the drive
-    /// is busy or the user gave up.
+    /// is busy, the SDK does not know it (both are told in a box), or the user gave up.
     int DoModalWaitDisc(const KL_DeviceRecord& drive);
 
     /// After IDOK; else null.

@@ -1,6 +1,7 @@
 // The Backup dialog's four ways in, its set-up and its keys.
 #include "backup/main/backup_dialog.h"
 
+#include "backup/disc/nero_session.h"
 #include "backup/main/backup_settings.h"
 #include "foundation/current_directory.h"
 #include "foundation/path.h"
@@ -135,6 +136,7 @@ void KL_BackupDlg::OnInitDialog()
     m_hardDiskPath = !remembered.empty() && ChangeCurrentDirectory(remembered) ? path::WithBackslash(remembered) : "";
     m_folderName.LimitText(kFolderNameLimit);
     m_folderName.SetText("ZAVI" + KL_SystemTime::Now().Get_Format_String("YMD"));
+    m_openedWithNero = IsNeroReady();
     m_discs.Open();
     FillMediaControls();
 

@@ -111,6 +111,8 @@ private:
     /// An attempt that failed leaves its downloads where they are; what is left when the dialog closes stays.
     CreatedItems m_downloads;
     bool m_busy = false;
+    /// The SDK's session was up as this opening began. It starts none of its own, and takes no outside program for it.
+    bool m_openedWithNero = false;
 
     /// All that the worker shares with the dialog, under their lock. Null unless the progress box is up.
     TempDatabaseCopies* m_databaseCopies = nullptr;

@@ -36,6 +36,12 @@ void KL_BackupDlg::OnOK()
 bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
 {
     const bool optical = drive.Is_Optical();
+    // Another disc dialog has ended the session meanwhile.
+    if (medium == Medium::Disc && m_openedWithNero && !IsNeroReady())
+    {
+        LangMessageBox(GetText(IDS_SDK_NOT_STARTED), GetText(IDS_ERROR));
+        return false;
+    }
     const std::string name = m_folderName.Text();
     const std::string target = MakeTargetFolder(optical ? drive.root : m_hardDiskPath, name);
     // Nobody tells whether such a program has burnt the files, so they stay and keep their marks.
@@ -44,7 +50,8 @@ bool KL_BackupDlg::BackUp(Medium medium, const KL_DeviceRecord& drive)
     const bool withStoryline =
         m_exportStoryline.IsChecked() && KL_StoryLineDlg(Handle(), GetLanguage()).DoModal(m_frames) == IDOK;
     KL_WaitingDiscDlg waiting(Handle(), GetLanguage());
-    if (!Exists() || (optical && IsNeroReady() && waiting.DoModalWaitDisc(drive) != IDOK))
+    const bool waits = optical && WaitsForDiscThroughSdk(drive, medium == Medium::OSBurning);
+    if (!Exists() || (waits && waiting.DoModalWaitDisc(drive) != IDOK))
         return false;
 
     LoadLeadingClipTimes(m_frames);

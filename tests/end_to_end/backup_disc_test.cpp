@@ -258,6 +258,7 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     backup.WaitUntilUsable();
     backup.Settle();
     EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    EXPECT_THAT(FilesBelow(discs->BurningArea()), IsEmpty()) << "the system would offer what the burn left";
 
     discs->fault = sim::BurnFault::None;
     discs->InsertBlankDisc(discs.Letter());
@@ -269,6 +270,45 @@ TEST_F(BackupToDisc, TheSystemBurnsAndARetryTakesTheDatabaseAnew)
     EXPECT_THAT(callback.Calls("OnDatabaseFilesCopied"),
                 testing::AllOf(SizeIs(2), testing::Each("OnDatabaseFilesCopied(" + TempCopyOf(chosen[1]) + ")")));
     EXPECT_THAT(local.NeverRecycleClips(), IsEmpty());
+}
+
+TEST_F(BackupToDisc, ADriveThatTheSdkDoesNotKnowIsRefusedAtOnce)
+{
+    SKIP_WITHOUT_SYSTEM_BURNING();
+    Record(local);
+    discs->drives.push_back({.letter = 'Y', .product = "Simulated BD-RE", .forSdk = false, .forSystem = false});
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+    driver::Combo(backup[IDC_DISC_DEVICES]).Select("Y:\\ [ Simulated BD-RE");
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "The burning software cannot use this drive. Please choose another one.");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
+}
+
+TEST_F(BackupToDisc, ASessionThatAnotherDiscDialogEndedIsNoCaseForAnOutsideProgram)
+{
+    Record(local);
+    const auto session = StartSdkSession();
+    const auto command = OpenForDisc();
+    const std::vector<driver::Window> before = driver::OpenWindows();
+    const auto other = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = target.Path().c_str()});
+    driver::WaitForWindow("the second disc dialog",
+                          [&](const driver::Window& window) {
+                              return window.Text() == "Backup to CD / DVD / BD" &&
+                                     std::ranges::find(before, window) == before.end();
+                          })[IDCANCEL]
+        .Click();
+    EXPECT_EQ(other.Result(), 0);
+
+    backup[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "The burning software could not be started. Nothing was burnt.");
+    backup.WaitUntilUsable();
+    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
+    backup[IDCANCEL].Click();
+    EXPECT_EQ(command.Result(), 0);
 }
 
 TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)

@@ -8,7 +8,6 @@ using sim::DiscState;
 namespace
 {
 using DiscDialog = DiscTest;
-constexpr UINT kRefreshDevices = WM_USER + 771;
 
 TEST_F(DiscDialog, TheGaugeCountsALargeFileInFullAgainstTheChosenDrive)
 {
@@ -151,7 +150,62 @@ TEST_F(DiscDialog, TheBurnerQueryLeavesASessionUpAndReleaseEndsIt)
     EXPECT_THAT(discs.Calls(), ElementsAre("NeroClearErrors", "NeroDone"));
     dialog.Send(kRefreshDevices);
     ExpectStaysOpen(command);
-    // The dialog's drive list, which nobody was left to take back.
-    --discs->outstanding;
+}
+
+/// The host's Release, or a second disc dialog that opens and closes, ends the session of the dialog that is open.
+class EndedSession : public DiscTest, public WithParamInterface<bool>
+{
+protected:
+    void EndSession()
+    {
+        if (GetParam())
+        {
+            EXPECT_EQ(Give(BackupCommand::Release), 1);
+            return;
+        }
+        const std::string other = folder.Path();
+        const auto second = Start(BackupCommand::BurnFolder, BackupBurnData{.folder = other.c_str()});
+        driver::WaitForWindow(
+            "the second disc dialog",
+            [&](const driver::Window& window) { return window.Text() == kTitle && window != dialog; })[IDCANCEL]
+            .Click();
+        EXPECT_EQ(second.Result(), 0);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(ByReleaseOrAnotherDialog, EndedSession, Bool());
+
+TEST_P(EndedSession, IsStartedAgainAtOKAndTheDiscIsBurnt)
+{
+    const auto command = Open(Route::Sdk);
+    EndSession();
+    EXPECT_EQ(discs.Calls().back(), "NeroDone");
+    dialog[IDOK].Click();
+    CloseSdkBurn(BurnComponent::kDoneText);
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_TRUE(DiscHoldsTheFolder());
+}
+
+TEST_P(EndedSession, ThatCannotBeStartedAgainBurnsNothingAndSaysSo)
+{
+    const auto command = Open(Route::Sdk);
+    EndSession();
+    discs->sdkInstalled = false;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        dialog[IDOK].Click();
+        const driver::Box box = driver::AnswerBox();
+        EXPECT_EQ(box.caption + ": " + box.text,
+                  "Error: The burning software could not be started. Nothing was burnt.");
+    }
+    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+    if (!SystemBurnsDiscs())
+        return ExpectStaysOpen(command);
+
+    // The system's burning needs no session.
+    dialog[IDC_USE_OS_BURNING].Click();
+    dialog[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().text, "Burn process completed sucessfully.");
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_TRUE(DiscHoldsTheFolder());
 }
 } // namespace

@@ -50,6 +50,8 @@ protected:
     /// Only while no command runs, or to change one field.
     sim::SimulatedDrive& Drive() const { return *discs->Drive(discs.Letter()); }
     bool DiscHoldsTheFolder() const { return ContentsOf(discs.DiscFolder()) == files; }
+    /// What the system would offer, and burn onto the next disc along with whatever the user gives it.
+    std::vector<std::string> StagedFiles() const { return FilesBelow(discs->BurningArea()); }
 
     /// Makes the machine one that has this route, and chooses it.
     driver::RunningCall Open(Route route)
@@ -89,6 +91,8 @@ protected:
     }
 
     static constexpr const char* kTitle = "Backup to CD / DVD / BD";
+    /// What the dialog's worker posts when it is time to look for the drives again.
+    static constexpr UINT kRefreshDevices = WM_USER + 771;
     static constexpr const char* kWaitingTitle = "Insert a disc to continue";
 
     const sim::SimulatedDiscs& discs = Discs();

@@ -53,6 +53,35 @@ TEST_F(DiscRefusals, ABusyDrive)
     ExpectStaysOpen(command);
 }
 
+TEST_F(DiscRefusals, ADriveThatOnlyTheDiscInterfaceKnowsIsRefusedForAnSdkBurn)
+{
+    SKIP_WITHOUT_SYSTEM_BURNING();
+    discs->drives.push_back({.letter = 'Y', .product = "Simulated BD-RE", .forSdk = false, .forSystem = false});
+    const auto command = Open(Route::Sdk);
+    driver::Combo(dialog[IDC_DISC_DEVICES]).Select("Y:\\ [ Simulated BD-RE");
+    dialog[IDOK].Click();
+    const driver::Box box = driver::AnswerBox();
+    EXPECT_EQ(box.caption + ": " + box.text,
+              "Error: The burning software cannot use this drive. Please choose another one.");
+    ExpectStaysOpen(command);
+    EXPECT_THAT(ContentsOf(discs->DiscFolder('Y')), IsEmpty());
+}
+
+TEST_F(DiscRefusals, TheSystemsBurningWaitsForNoDiscFromTheSdkOnADriveThatItDoesNotKnow)
+{
+    SKIP_WITHOUT_SYSTEM_BURNING();
+    Drive().product = "Simulated BD-RE";
+    Drive().forSdk = Drive().forSystem = false;
+    const auto command = Open(Route::Sdk);
+    dialog[IDC_USE_OS_BURNING].Click();
+    dialog[IDOK].Click();
+    driver::WaitForWindow("CD Burning")[IDOK].Click();
+    EXPECT_EQ(driver::AnswerBox().caption, "Congratulation");
+    driver::AnswerBox();
+    EXPECT_EQ(command.Result(), 1);
+    EXPECT_TRUE(DiscHoldsTheFolder());
+}
+
 TEST_F(DiscRefusals, TheSystemIsNotGivenADiscWithoutRoom)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();

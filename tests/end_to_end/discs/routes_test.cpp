@@ -58,10 +58,11 @@ TEST_F(DiscRoutes, TheSystemBurnsTheFolderAndNothingThatLayInItsArea)
     box.Answer();
     EXPECT_EQ(command.Result(), 1);
     EXPECT_TRUE(DiscHoldsTheFolder());
+    EXPECT_THAT(StagedFiles(), IsEmpty());
     EXPECT_THAT(discs.Calls(), ElementsAre("BurnWithSystem"));
 }
 
-TEST_F(DiscRoutes, AFailedSystemBurnIsNoSuccess)
+TEST_F(DiscRoutes, AFailedSystemBurnIsNoSuccessAndLeavesNothingStaged)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();
     discs->fault = sim::BurnFault::HalfWay;
@@ -69,21 +70,36 @@ TEST_F(DiscRoutes, AFailedSystemBurnIsNoSuccess)
     dialog[IDOK].Click();
     EXPECT_EQ(driver::AnswerBox().caption, "Burn to Disc");
     ExpectStaysOpen(command);
+    EXPECT_THAT(StagedFiles(), IsEmpty());
 }
 
-TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterACancelledAndAFailedAttempt)
+TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterCancelledAndFailedAttemptsThatLeaveNothingStaged)
 {
     SKIP_WITHOUT_SYSTEM_BURNING();
-    discs->fault = sim::BurnFault::AfterLastStage;
     const auto command = Open(Route::DiscInterface);
     dialog[IDOK].Click();
     driver::WaitForWindow("CD Burning")[IDCANCEL].Click();
+    dialog.WaitUntilUsable();
+    EXPECT_THAT(StagedFiles(), IsEmpty()) << "after a cancel before the write";
 
+    discs->holdBurn = true;
+    dialog[IDOK].Click();
+    const driver::Window burn = driver::WaitForWindow("CD Burning");
+    burn[IDOK].Click();
+    driver::Await("the write", [&] { return burn[IDC_BURN_PROGRESS].Send(PBM_GETPOS) > 0; });
+    burn[IDCANCEL].Click();
+    dialog.WaitUntilUsable();
+    EXPECT_THAT(StagedFiles(), IsEmpty()) << "after a cancel during the write";
+
+    discs->InsertBlankDisc(discs.Letter());
+    discs->holdBurn = false;
+    discs->fault = sim::BurnFault::AfterLastStage;
     dialog[IDOK].Click();
     driver::WaitForWindow("CD Burning")[IDOK].Click();
     EXPECT_EQ(driver::AnswerBox().text, "Fail !");
-
     dialog.WaitUntilUsable();
+    EXPECT_THAT(StagedFiles(), IsEmpty()) << "after a failed write";
+
     discs->InsertBlankDisc(discs.Letter());
     discs->fault = sim::BurnFault::None;
     dialog[IDOK].Click();
@@ -92,6 +108,7 @@ TEST_F(DiscRoutes, TheDiscInterfaceBurnsABDAfterACancelledAndAFailedAttempt)
     EXPECT_EQ(driver::AnswerBox().text, kBurnt);
     EXPECT_EQ(command.Result(), 1);
     EXPECT_TRUE(DiscHoldsTheFolder());
+    EXPECT_THAT(StagedFiles(), IsEmpty());
 }
 
 TEST_F(DiscRoutes, TheDiscInterfaceBurnSpeaksTheLanguageOfTheDiscDialog)
