@@ -1,8 +1,11 @@
 #include "deletion/local_deletion.h"
 
+#include "foundation/path.h"
 #include "foundation/records/database_object.h"
 #include "host/operation_log.h"
 #include "host/shared_state.h"
+
+#include <set>
 
 namespace
 {
@@ -81,6 +84,9 @@ void LocalDeletion::RemoveEntries()
     // so a run that it did not remove in full is failed, and only the number that it removed counts as deleted.
     FileList run;
     std::vector<Item*> runItems;
+    // A database has one entry for a name, however many files of that name were chosen, as a clip and its copy in
+    // another folder are: it is asked about the entry once.
+    std::set<std::pair<bool, std::string>> runEntries;
     KL_DatabaseObject* runDatabase = nullptr;
     const auto removeRun = [&] {
         if (!run.IsEmpty())
@@ -96,6 +102,7 @@ void LocalDeletion::RemoveEntries()
         }
         run.RemoveAll();
         runItems.clear();
+        runEntries.clear();
     };
     for (Item& item : m_files)
     {
@@ -104,7 +111,10 @@ void LocalDeletion::RemoveEntries()
         if (item.localDatabase != runDatabase)
             removeRun();
         runDatabase = item.localDatabase;
-        run.Add(item.record);
+        const KL_FileRecord& record = item.record;
+        const std::string_view name = record.Is_Name_Empty() ? record.Path() : record.Name();
+        if (runEntries.emplace(record.Is_KLDST_File(), path::ToLower(name)).second)
+            run.Add(record);
         runItems.push_back(&item);
     }
     removeRun();

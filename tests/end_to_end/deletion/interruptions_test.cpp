@@ -306,14 +306,18 @@ TEST_P(EachRoute, AClipAndItsCopyInAnotherFolderAreTwoFilesThoughTheirNamesAreOn
 
     const KL_FileRecord both[] = {recorder.Record(clip), copy};
     const auto command = Start(DeleteCommand::DeleteFiles, DeleteFilesData{FALSE, 0, 2, both});
-    // The database has one entry for the name, so its answer falls short and neither can be called deleted. A server
-    // deletes the file of its entry only: the copy stays there, and is named.
-    EXPECT_EQ(AcknowledgeReport(1, 2), Lines({clip.path, copy.path}));
+    // The database has one entry for the name. Here the module deletes both files and asks for that entry once. A
+    // server deletes the file of its entry only, and its answer falls short: the copy stays there, and is named.
+    if (GetParam())
+        EXPECT_EQ(AcknowledgeReport(1, 2), Lines({clip.path, copy.path}));
+    else
+        AcknowledgeSuccess();
     EXPECT_EQ(command.Result(), 1);
 
     EXPECT_FALSE(PathExists(clip.file));
     EXPECT_EQ(PathExists(copyFile), GetParam());
     EXPECT_THAT(recorder.ClipsInDatabase(), IsEmpty());
+    EXPECT_THAT(system.logEntries.Copy(), ElementsAre(Field(&sim::LogEntry::fileCount, GetParam() ? 1 : 2)));
 }
 
 TEST_P(EachRoute, AFileOfADatabaseOnTwoRowsIsCountedDeletedAndReportedOnce)
