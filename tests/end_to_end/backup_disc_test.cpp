@@ -6,6 +6,8 @@
 #include "tests/end_to_end/backup_dialog.h"
 #include "tests/support/clipboard_files.h"
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -55,6 +57,20 @@ protected:
         burn[BurnComponent::kStatus].WaitForText(BurnComponent::kDoneText);
         burn[IDCANCEL].Click();
         EXPECT_EQ(command.Result(), 1);
+    }
+
+    /// OK ends in the box, nothing is burnt, and the Backup dialog stays for the user to cancel. What else must hold
+    /// is checked before the cancel.
+    void ExpectRefusedAtOK(const driver::RunningCall& command, const std::string& box,
+                           const std::function<void()>& alsoCheck)
+    {
+        backup[IDOK].Click();
+        EXPECT_EQ(driver::AnswerBox().text, box);
+        backup.WaitUntilUsable();
+        EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
+        alsoCheck();
+        backup[IDCANCEL].Click();
+        EXPECT_EQ(command.Result(), 0);
     }
 
     static std::string TempCopyOf(const sim::Recording& database)
@@ -280,12 +296,8 @@ TEST_F(BackupToDisc, ADriveThatTheSdkDoesNotKnowIsRefusedAtOnce)
     const auto session = StartSdkSession();
     const auto command = OpenForDisc();
     driver::Combo(backup[IDC_DISC_DEVICES]).Select("Y:\\ [ Simulated BD-RE");
-    backup[IDOK].Click();
-    EXPECT_EQ(driver::AnswerBox().text, "The burning software cannot use this drive. Please choose another one.");
-    backup.WaitUntilUsable();
-    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
-    backup[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 0);
+    ExpectRefusedAtOK(command, "The burning software cannot use this drive. Please choose another one.",
+                      [&] { EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1)); });
 }
 
 TEST_F(BackupToDisc, ASessionThatAnotherDiscDialogEndedIsNoCaseForAnOutsideProgram)
@@ -303,12 +315,8 @@ TEST_F(BackupToDisc, ASessionThatAnotherDiscDialogEndedIsNoCaseForAnOutsideProgr
         .Click();
     EXPECT_EQ(other.Result(), 0);
 
-    backup[IDOK].Click();
-    EXPECT_EQ(driver::AnswerBox().text, "The burning software could not be started. Nothing was burnt.");
-    backup.WaitUntilUsable();
-    EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1));
-    backup[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 0);
+    ExpectRefusedAtOK(command, "The burning software could not be started. Nothing was burnt.",
+                      [&] { EXPECT_THAT(local.NeverRecycleClips(), SizeIs(1)); });
 }
 
 TEST_F(BackupToDisc, AStagedRunWithAFailedFileBurnsNothingAndItsLogDatabasesListWhatArrived)
@@ -629,13 +637,9 @@ TEST_F(BackupToDisc, TheSdkIsGivenNoOtherFileForALogDatabasesPlace)
     const auto session = StartSdkSession();
     const auto command = OpenWithHour();
 
-    backup[IDOK].Click();
-    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
-    backup.WaitUntilUsable();
-    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
-    EXPECT_THAT(sim::NamesInLogDatabase(installation / "Backup1.db"), ElementsAre(clip.name));
-    backup[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 0);
+    ExpectRefusedAtOK(command, "There are 1 files couldn't be backup. ", [&] {
+        EXPECT_THAT(sim::NamesInLogDatabase(installation / "Backup1.db"), ElementsAre(clip.name));
+    });
 }
 
 TEST_F(BackupToDisc, ALogDatabaseThatCannotBeWrittenKeepsTheSdkFromBurning)
@@ -646,10 +650,5 @@ TEST_F(BackupToDisc, ALogDatabaseThatCannotBeWrittenKeepsTheSdkFromBurning)
     const auto session = StartSdkSession();
     const auto command = OpenWithHour();
 
-    backup[IDOK].Click();
-    EXPECT_EQ(driver::AnswerBox().text, "There are 1 files couldn't be backup. ");
-    backup.WaitUntilUsable();
-    EXPECT_THAT(FilesBelow(discs.DiscFolder()), IsEmpty());
-    backup[IDCANCEL].Click();
-    EXPECT_EQ(command.Result(), 0);
+    ExpectRefusedAtOK(command, "There are 1 files couldn't be backup. ", [] {});
 }
